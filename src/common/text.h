@@ -1,0 +1,17 @@
+#pragma once
+// Display names and lenient number reading shared by the editor and launcher.
+#include <QString>
+#include <cstdint>
+
+/// Turns a typed text or identifier into a display name ("darkForest_2" -> "Dark Forest 2").
+QString title_case(const QString& s);
+
+/// Reads a number typed into a field leniently: digits before the first full stop, in order;
+/// minus signs before the first non-zero digit flip the sign; no digit gives 0. Saturates.
+int64_t typed_whole(const QString& s);
+
+/// The first n characters (code points, not UTF-16 units or bytes) of s.
+QString first_chars(const QString& s, int n);
+
+/// Upper-cases by the Unicode rules.
+QString upper(const QString& s);

@@ -1,0 +1,134 @@
+#include "zevador_edit/document/document.h"
+
+#include "common/uid.h"
+#include "zevador_edit/document/map_cells.h"
+#include "zevador_edit/document/presets.h"
+
+namespace {
+Json take(const Json& payload, const char* key, bool want_object) {
+  const Json* v = jr::at(payload, key);
+  if (v && (want_object ? v->is_object() : v->is_array())) return *v;
+  return want_object ? Json::object() : Json::array();
+}
+
+bool non_empty_list(const Json& owner, const char* obj_key, const char* list_key) {
+  const Json* o = jr::at(owner, obj_key);
+  if (!o || !o->is_object()) return false;
+  const Json* l = jr::at(*o, list_key);
+  return l && l->is_array() && !l->empty();
+}
+}  // namespace
+
+void Document::setup(const QString& id, const Json& raw) {
+  static const Json kEmpty = Json::object();
+  const Json& payload = raw.is_object() ? raw : kEmpty;
+  project_id = id;
+  def = take(payload, "def", true);
+  studio = take(payload, "studio", true);
+  palette = take(payload, "palette", true);
+  placeables = take(payload, "placeables", false);
+  level_presets = take(payload, "levelPresets", false);
+  start_presets = take(payload, "startScreenPresets", false);
+
+  if (const Json* t = jr::at(payload, "template"); t && !t->is_null())
+    template_ = jr::as_text(*t);
+  else if (const Json* dt = jr::at(def, "template"); dt && !dt->is_null())
+    template_ = jr::as_text(*dt);
+  else
+    template_ = QStringLiteral("iso");
+
+  for (const char* k : {"notes", "cast", "enemies", "items", "levels", "scenes"})
+    if (!studio[k].is_array()) studio[k] = Json::array();
+
+  if (!def["maps"].is_array()) def["maps"] = Json::array();
+  if (!def.contains("title")) def["title"] = jr::text(payload, "name", QStringLiteral("My game")).toStdString();
+  if (!def.contains("intro")) def["intro"] = "";
+  if (!def["titleScreen"].is_object()) {
+    def["titleScreen"] = {{"template", "papercraft"},
+                          {"eyebrow", "A new adventure"},
+                          {"subtitle", jr::str(def, "intro")},
+                          {"startLabel", "Start"},
+                          {"accent", "#00ff85"},
+                          {"align", "centre"}};
+  }
+
+  projection = jr::text(palette, "projection", QStringLiteral("iso"));
+  tile_w = jr::real(palette, "tileW", 128);
+  tile_h = jr::real(palette, "tileH", 64);
+  object_h = jr::real(palette, "objectH", 160);
+  default_tile = jr::text(palette, "defaultTile", QStringLiteral("grass"));
+  last_tile = default_tile;
+}
+
+QString Document::_style_name() const { return template_label(template_); }
+
+Json Document::_new_map(const QString& name) const {
+  const bool side_on = template_ == u"2d";
+  const int w = side_on ? 24 : 16, h = side_on ? 12 : 16;
+  Json ground = Json::array(), objects = Json::array();
+  for (int i = 0; i < w * h; ++i) {
+    ground.push_back(default_tile.toStdString());
+    objects.push_back(nullptr);
+  }
+  return {{"id", _uid().toStdString()},
+          {"name", name.toStdString()},
+          {"w", w},
+          {"h", h},
+          {"ground", std::move(ground)},
+          {"objects", std::move(objects)},
+          {"entities", Json::array()},
+          {"goal", {{"kind", "reach"}, {"text", side_on ? "Get to the finish!" : "Reach the glowing tile!"}}}};
+}
+
+Json& Document::maps() {
+  if (!def.is_object()) def = Json::object();
+  Json& m = def["maps"];
+  if (!m.is_array()) m = Json::array();
+  return m;
+}
+
+bool Document::_has_map() const {
+  const Json& m = jr::list(def, "maps");
+  return !m.empty();
+}
+
+Json& Document::_map() {
+  Json& m = maps();
+  if (m.empty()) {
+    empty_map_ = Json::object();
+    return empty_map_;
+  }
+  if (map_i < 0) map_i = 0;
+  if (size_t(map_i) >= m.size()) map_i = int(m.size()) - 1;
+  return m[size_t(map_i)];
+}
+
+bool Document::_append_map(const Json& map) {
+  if (!map.is_object() || map.empty()) return false;
+  Json copy = map;  // value copy is deep
+  copy["id"] = _uid().toStdString();
+  Json& m = maps();
+  m.push_back(std::move(copy));
+  map_i = int(m.size()) - 1;
+  if (jr::str(def, "startMap").empty()) def["startMap"] = m.back()["id"];
+  dirty = true;
+  return true;
+}
+
+bool Document::_has_playable_content() const {
+  if (template_ == u"vn") return non_empty_list(def, "vn", "scenes");
+  if (template_ == u"learning") return non_empty_list(def, "learn", "activities");
+  for (const Json& map : jr::list(def, "maps")) {
+    if (!jr::list(map, "entities").empty()) return true;
+    for (const Json& cell : jr::list(map, "objects"))
+      if (!cell.is_null() && !(cell.is_object() && cell.empty())) return true;
+  }
+  return false;
+}
+
+Json& Document::_title_screen() {
+  if (!def.is_object()) def = Json::object();
+  Json& t = def["titleScreen"];
+  if (!t.is_object()) t = Json::object();
+  return t;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The one game an editor works on: the payload made whole, its levels and its save body.
+#include "common/json_read.h"
+
+#include <QString>
+
+class Document {
+ public:
+  QString project_id;
+  Json def = Json::object();
+  Json studio = Json::object();
+  Json palette = Json::object();
+  Json placeables = Json::array();
+  Json level_presets = Json::array();
+  Json start_presets = Json::array();
+  QString template_ = QStringLiteral("iso");
+  int map_i = 0;
+  QString projection = QStringLiteral("iso");
+  double tile_w = 128, tile_h = 64, object_h = 160;
+  QString default_tile = QStringLiteral("grass");
+  QString last_tile;
+  bool dirty = false;
+
+  /// Makes any payload whole and takes it as the document; keeps map_i and editor state.
+  void setup(const QString& id, const Json& payload);
+  /// The template label of the game's template.
+  QString _style_name() const;
+  /// A new blank level (24x12 for side-on games, else 16x16) of the default ground.
+  Json _new_map(const QString& name) const;
+  /// Whether the game has at least one level.
+  bool _has_map() const;
+  /// The current level (map_i brought into range), or an empty record without levels.
+  Json& _map();
+  /// Appends a deep copy of map with a new id and makes it current; false for an empty record.
+  /// The editor adds the rebuilds that follow.
+  bool _append_map(const Json& map);
+  /// Whether the game has anything to play (scenes, activities, or a placed thing on a level).
+  bool _has_playable_content() const;
+  /// The game's levels (always a list after setup).
+  Json& maps();
+  /// The titleScreen record of def, itself (an empty record if def has none).
+  Json& _title_screen();
+
+ private:
+  Json empty_map_ = Json::object();
+};

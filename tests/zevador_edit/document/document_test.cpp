@@ -1,0 +1,204 @@
+#include "zevador_edit/document/document.h"
+#include "zevador_edit/document/map_cells.h"
+#include "zevador_edit/document/save_body.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+Document made(const char* payload_text) {
+  Document d;
+  d.setup("g1", Json::parse(payload_text));
+  return d;
+}
+
+// A document is whole when every part has its kind and the title screen is complete.
+void expect_whole(const Document& d) {
+  EXPECT_TRUE(d.def.is_object());
+  EXPECT_TRUE(d.studio.is_object());
+  EXPECT_TRUE(d.palette.is_object());
+  EXPECT_TRUE(d.placeables.is_array());
+  EXPECT_TRUE(d.level_presets.is_array());
+  EXPECT_TRUE(d.start_presets.is_array());
+  EXPECT_TRUE(d.def["maps"].is_array());
+  EXPECT_TRUE(d.def.contains("title"));
+  EXPECT_TRUE(d.def.contains("intro"));
+  ASSERT_TRUE(d.def["titleScreen"].is_object());
+  for (const char* k : {"notes", "cast", "enemies", "items", "levels", "scenes"}) EXPECT_TRUE(d.studio[k].is_array()) << k;
+}
+}  // namespace
+
+TEST(Setup, BadPayloadsStillGiveAWholeDocumentAndKeepUnknownKeys) {
+  const std::string huge(200000, 'x');
+  const std::vector<std::string> payloads = {
+      "null", "[]", "42", "\"text\"", "{}",
+      R"({"def":[],"studio":"s","palette":7,"placeables":{},"levelPresets":"x","startScreenPresets":1,"zz":{"keep":1}})",
+      R"({"def":{"maps":"no","titleScreen":"x","zz":[1,{"q":2}]},"studio":{"cast":{},"zz":3},"template":5})",
+      R"({"def":{"maps":[{"w":-5,"h":1e12,"ground":3}],"titleScreen":{"template":"nope","zz":true}},"palette":{"tileW":"wide","zz":null}})",
+      R"({"name":")" + huge + R"(","def":{"title":""},"template":""})",
+  };
+  for (const std::string& text : payloads) {
+    SCOPED_TRACE(text.substr(0, 120));
+    Json payload = jr::parse(text);
+    Document d;
+    d.setup("id", payload);
+    expect_whole(d);
+    EXPECT_DOUBLE_EQ(d.tile_h, 64);
+    // Unknown keys survive in the parts that were kept, and in the save body.
+    if (payload.is_object() && payload["def"].is_object() && payload["def"].contains("zz"))
+      EXPECT_EQ(save_body(d)["def"]["zz"], payload["def"]["zz"]);
+    if (payload.is_object() && payload["studio"].is_object() && payload["studio"].contains("zz"))
+      EXPECT_EQ(save_body(d)["studio"]["zz"], payload["studio"]["zz"]);
+    if (payload.is_object() && payload["def"].is_object() && payload["def"]["titleScreen"].is_object())
+      EXPECT_EQ(d.def["titleScreen"]["zz"], payload["def"]["titleScreen"]["zz"]);
+    EXPECT_TRUE(d._map().is_object());
+  }
+}
+
+TEST(Setup, DefaultsFromNameAndTemplate) {
+  Document d = made(R"({"name":"Quest"})");
+  EXPECT_EQ(d.def["title"], "Quest");
+  EXPECT_EQ(d.template_, "iso");
+  EXPECT_FALSE(d._has_map());
+  EXPECT_EQ(made("{}").def["title"], "My game");
+  EXPECT_EQ(made(R"({"def":{"template":"2d"}})").template_, "2d");
+  EXPECT_EQ(made(R"({"template":"top","def":{"template":"2d"}})").template_, "top");
+}
+
+TEST(Setup, PresentTitleAndIntroAreKeptEvenWhenEmptyOrOdd) {
+  Document d = made(R"({"name":"N","def":{"title":"","intro":5}})");
+  EXPECT_EQ(d.def["title"], "");
+  EXPECT_EQ(d.def["intro"], 5);
+}
+
+TEST(Setup, TitleScreenOfWrongKindBecomesDefaultWithIntroAsSubtitle) {
+  for (const char* ts : {R"("text")", "[1]", "null"}) {
+    Document d = made((std::string(R"({"def":{"intro":"Go far","titleScreen":)") + ts + "}}").c_str());
+    const Json& t = d.def["titleScreen"];
+    EXPECT_EQ(t["template"], "papercraft");
+    EXPECT_EQ(t["eyebrow"], "A new adventure");
+    EXPECT_EQ(t["subtitle"], "Go far");
+    EXPECT_EQ(t["startLabel"], "Start");
+    EXPECT_EQ(t["accent"], "#00ff85");
+    EXPECT_EQ(t["align"], "centre");
+  }
+}
+
+TEST(Setup, PaletteOrderIsKept) {
+  Document d = made(R"({"palette":{"objects":{"zeta":{},"alpha":{},"mid":{}}}})");
+  std::vector<std::string> keys;
+  for (auto it = d.palette["objects"].begin(); it != d.palette["objects"].end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid"}));
+  EXPECT_EQ(jr::dump(save_body(d)).find("zeta") == std::string::npos, true);  // palette is not saved
+}
+
+TEST(Setup, SecondCallKeepsEditorState) {
+  Document d = made(R"({"def":{"maps":[{"w":1,"h":1},{"w":1,"h":1}]}})");
+  d.map_i = 1;
+  d.setup("g1", Json::parse(R"({"def":{"maps":[{"w":1,"h":1},{"w":2,"h":1}]}})"));
+  EXPECT_EQ(d.map_i, 1);
+  EXPECT_EQ(d._map()["w"], 2);
+}
+
+TEST(Maps, NewMapSizesByTemplate) {
+  Document iso = made(R"({"palette":{"defaultTile":"sand"}})");
+  Json m = iso._new_map("Level 1");
+  EXPECT_EQ(m["w"], 16);
+  EXPECT_EQ(m["ground"].size(), 256u);
+  EXPECT_EQ(m["ground"][255], "sand");
+  EXPECT_TRUE(m["objects"][0].is_null());
+  EXPECT_EQ(m["goal"]["text"], "Reach the glowing tile!");
+  Document side = made(R"({"template":"2d"})");
+  Json s = side._new_map("L");
+  EXPECT_EQ(s["w"], 24);
+  EXPECT_EQ(s["h"], 12);
+  EXPECT_EQ(s["ground"].size(), 288u);
+  EXPECT_EQ(s["goal"]["text"], "Get to the finish!");
+  EXPECT_EQ(s["goal"]["kind"], "reach");
+}
+
+TEST(Maps, AppendSetsStartMapOnlyOnceAndCopiesDeeply) {
+  Document d = made("{}");
+  Json preset = {{"name", "P"}, {"w", 1}, {"h", 1}, {"ground", {"g"}}, {"objects", {nullptr}}};
+  EXPECT_FALSE(d._append_map(Json::object()));
+  EXPECT_FALSE(d.dirty);
+  ASSERT_TRUE(d._append_map(preset));
+  const std::string first = d.def["startMap"];
+  EXPECT_EQ(first, d.maps()[0]["id"]);
+  ASSERT_TRUE(d._append_map(preset));
+  EXPECT_EQ(d.def["startMap"], first);
+  EXPECT_NE(d.maps()[0]["id"], d.maps()[1]["id"]);
+  EXPECT_EQ(d.map_i, 1);
+  EXPECT_TRUE(d.dirty);
+  d.maps()[0]["ground"][0] = "changed";
+  EXPECT_EQ(preset["ground"][0], "g");
+  EXPECT_EQ(d.maps()[1]["ground"][0], "g");
+
+  Document keeps = made(R"({"def":{"startMap":"old"}})");
+  keeps._append_map(preset);
+  EXPECT_EQ(keeps.def["startMap"], "old");
+}
+
+TEST(Maps, StaleIndexIsBroughtIntoRange) {
+  Document d = made(R"({"def":{"maps":[{"name":"a"},{"name":"b"}]}})");
+  d.map_i = 3;
+  EXPECT_EQ(d._map()["name"], "b");
+  EXPECT_EQ(d.map_i, 1);
+  d.map_i = -4;
+  EXPECT_EQ(d._map()["name"], "a");
+  Document none = made("{}");
+  none.map_i = 3;
+  EXPECT_TRUE(none._map().empty());
+  EXPECT_EQ(none.map_i, 3);
+}
+
+TEST(Playable, NeedsAPlacedThingOrScenes) {
+  struct Case { const char* payload; bool playable; };
+  const Case cases[] = {
+      {R"({})", false},
+      {R"({"def":{"maps":[{"ground":["g","g"],"objects":[null,null],"entities":[]}]}})", false},
+      {R"({"def":{"maps":[{"objects":[null,{"obj":"house"}]}]}})", true},
+      {R"({"def":{"maps":[{"objects":[]},{"entities":[{"kind":"npc"}]}]}})", true},
+      {R"({"template":"vn","def":{"vn":{"scenes":[{}]}}})", true},
+      {R"({"template":"vn","def":{"vn":{"scenes":[]},"maps":[{"entities":[{}]}]}})", false},
+      {R"({"template":"vn","def":{"vn":"x"}})", false},
+      {R"({"template":"learning","def":{"learn":{"activities":[1]}}})", true},
+      {R"({"template":"learning","def":{"learn":{"activities":{}}}})", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(made(c.payload)._has_playable_content(), c.playable) << c.payload;
+}
+
+TEST(SaveBody, NameDefStudioAndTemplate) {
+  Document d = made(R"({"def":{"title":"T","template":"iso"}})");
+  Json b = save_body(d);
+  EXPECT_EQ(b["name"], "T");
+  EXPECT_EQ(b["template"], "iso");
+  EXPECT_EQ(save_body(d, "top")["template"], "top");
+  Document no_t = made(R"({"def":{"title":3}})");
+  EXPECT_FALSE(save_body(no_t).contains("template"));
+  EXPECT_EQ(save_body(no_t)["name"], "3");
+}
+
+TEST(StyleName, LabelsAndTitleCase) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"iso", "Isometric"}, {"top", "Top-down"}, {"2d", "Side-on 2D"}, {"farm", "Farm & Town"},
+      {"vn", "Visual Novel"}, {"learning", "Learning"}, {"spaceShooter", "Space Shooter"}};
+  for (auto [id, label] : rows) {
+    Document d = made((std::string(R"({"template":")") + id + "\"}").c_str());
+    EXPECT_EQ(d._style_name(), label);
+  }
+}
+
+TEST(MapCells, ShortAndIllTypedListsReadSafely) {
+  Json m = Json::parse(R"({"w":3,"h":1,"ground":["a",5],"objects":[{"obj":"x"},"bad"]})");
+  EXPECT_EQ(cell_ground(m, 0, "d"), "a");
+  EXPECT_EQ(cell_ground(m, 1, "d"), "d");
+  EXPECT_EQ(cell_ground(m, 2, "d"), "d");
+  EXPECT_NE(cell_object(m, 0), nullptr);
+  EXPECT_EQ(cell_object(m, 1), nullptr);
+  EXPECT_EQ(cell_object(m, 7), nullptr);
+  ensure_cells(m, "d");
+  EXPECT_EQ(m["ground"].size(), 3u);
+  EXPECT_EQ(m["objects"].size(), 3u);
+  EXPECT_FALSE(map_size(Json::parse(R"({"w":-1,"h":4})")).drawable());
+  EXPECT_FALSE(map_size(Json::parse(R"({"w":100000,"h":100000})")).drawable());
+}
