@@ -1,0 +1,239 @@
+#include "zevador_edit/title/look.h"
+
+#include "zevador_edit/title/looks.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace title {
+
+namespace {
+using LookFn = QColor (*)(QPainter&, const Frame&);
+struct LookEntry { const char* id; LookFn fn; };
+const LookEntry kLooks[] = {
+    {"emberfall", draw_emberfall}, {"neoncircuit", draw_neoncircuit}, {"driftwood", draw_driftwood},
+    {"hollowmoon", draw_hollowmoon}, {"skybound", draw_skybound}, {"playbox", draw_playbox},
+    {"redline", draw_redline}, {"terminal", draw_terminal}, {"papercraft", draw_papercraft},
+    {"deepsea", draw_deepsea},
+};
+LookFn find_look(const QString& id) {
+  for (const LookEntry& e : kLooks)
+    if (id == QLatin1String(e.id)) return e.fn;
+  return nullptr;
+}
+}  // namespace
+
+double big_for(double W) { return std::clamp(0.052 * W, 28.0, 60.0); }
+
+QRectF preview_start_rect(const QString& id, double W, double H) {
+  if (id == u"emberfall") return {W / 2 - 160, H - 214, 320, 44};
+  if (id == u"neoncircuit") return {W / 2 - 180, 0.58 * H, 360, 46};
+  if (id == u"driftwood") return {std::min(56.0, 0.06 * W), H - 158, std::min(230.0, 0.4 * W), 46};
+  if (id == u"hollowmoon") return {W / 2 - 210, H - 92, 420, 40};
+  if (id == u"skybound") return {W / 2 - 56, H - 252, 112, 112};
+  if (id == u"playbox") return {W / 2 - 140, 0.6 * H, 280, 56};
+  if (id == u"redline") return {0.09 * W, 0.64 * H, 250, 48};
+  if (id == u"terminal") return {0.09 * W, 0.62 * H, 260, 40};
+  if (id == u"deepsea") return {W / 2 - 125, 0.62 * H, 250, 50};
+  return {W / 2 - 130, 0.68 * H, 260, 48};  // papercraft and any other id
+}
+
+bool inside(const QRectF& r, double x, double y) {
+  return x >= r.x() && y >= r.y() && x < r.x() + r.width() && y < r.y() + r.height();
+}
+
+Frame make_frame(const QString& id, double W, double H, double t, const QColor& accent, const Texts& texts) {
+  Frame f;
+  f.W = W;
+  f.H = H;
+  f.t = t;
+  f.A = accent;
+  f.big = big_for(W);
+  f.B = preview_start_rect(id, W, H);
+  f.txt = texts;
+  return f;
+}
+
+bool is_look(const QString& id) { return find_look(id) != nullptr; }
+
+QColor draw_look(QPainter& p, const QString& id, const Frame& f) {
+  LookFn fn = find_look(id);
+  if (!fn || f.W <= 0 || f.H <= 0) return rgba(1, 1, 1, 0.35);
+  p.save();
+  const QColor ink = fn(p, f);
+  p.restore();
+  return ink;
+}
+
+void draw_preview(QPainter& p, const QString& id, const Frame& f) {
+  const QColor ink = draw_look(p, id, f);
+  text(p, QStringLiteral("MADE WITH RO ZODARO  "), 0, f.H - 12, 9, ink, Align::Right, f.W);
+}
+
+QColor hex(const char* rrggbb) { return QColor(QStringLiteral("#") + QLatin1String(rrggbb)); }
+QColor rgba(double r, double g, double b, double a) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
+QColor with_alpha(const QColor& c, double a) {
+  QColor out = c;
+  out.setAlphaF(float(std::clamp(a, 0.0, 1.0)));
+  return out;
+}
+QColor blend(const QColor& c1, const QColor& c2, double k) {
+  auto mix = [k](float a, float b) { return double(a) + (double(b) - double(a)) * k; };
+  return rgba(mix(c1.redF(), c2.redF()), mix(c1.greenF(), c2.greenF()), mix(c1.blueF(), c2.blueF()),
+              mix(c1.alphaF(), c2.alphaF()));
+}
+double pmod(double a, double b) { return a - b * std::floor(a / b); }
+int _pr(int i, int m) { return m > 0 ? int((97LL * i + 31) % m) : 0; }
+
+QString _spaced(const QString& s) {
+  QString out;
+  out.reserve(s.size() * 2);
+  for (int i = 0; i < s.size(); ++i) {
+    out += s[i];
+    // Keep surrogate pairs together: the space goes after the whole character.
+    if (s[i].isHighSurrogate() && i + 1 < s.size()) out += s[++i];
+    out += u' ';
+  }
+  return out.trimmed();
+}
+
+QColor _grad_at(const Stops& stops, double p) {
+  if (stops.empty()) return Qt::transparent;
+  const auto* prev = &stops.front();
+  for (const auto& s : stops) {
+    if (s.first >= p) {
+      const double span = s.first - prev->first;
+      const double k = span <= 0 ? 1.0 : std::clamp((p - prev->first) / span, 0.0, 1.0);
+      return blend(prev->second, s.second, k);
+    }
+    prev = &s;
+  }
+  return stops.back().second;
+}
+
+void _sgrad(QPainter& p, const Frame& f, const Stops& stops) {
+  const double h = std::ceil(f.H / 36) + 1;
+  for (int i = 0; i < 36; ++i) rect(p, QRectF(0, f.H * i / 36, f.W, h), _grad_at(stops, i / 35.0));
+}
+
+void _scanlines(QPainter& p, const Frame& f, double a) {
+  const QColor c = rgba(0, 0, 0, a);
+  for (double y = 0; y < f.H; y += 4) p.fillRect(QRectF(0, y, f.W, 2), c);
+}
+
+void disc(QPainter& p, QPointF c, double r, const QColor& col) {
+  if (r <= 0) return;
+  p.setPen(Qt::NoPen);
+  p.setBrush(col);
+  p.drawEllipse(c, r, r);
+}
+
+void line(QPainter& p, QPointF a, QPointF b, double width, const QColor& col) {
+  QPen pen(col, width);
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  p.drawLine(a, b);
+}
+
+void rect(QPainter& p, const QRectF& r, const QColor& col) { p.fillRect(r, col); }
+
+void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col) {
+  QPen pen(col, width);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r);
+}
+
+void quad(QPainter& p, QPointF a, QPointF b, QPointF c, QPointF d, const QColor& col) {
+  const QPointF pts[4] = {a, b, c, d};
+  p.setPen(Qt::NoPen);
+  p.setBrush(col);
+  p.drawPolygon(pts, 4);
+}
+
+void polyline(QPainter& p, const std::vector<QPointF>& pts, double width, const QColor& col) {
+  if (pts.size() < 2) return;
+  QPen pen(col, width);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(pts.data(), int(pts.size()));
+}
+
+void rounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, double border_w, const QColor& border) {
+  if (border_w > 0) {
+    p.setPen(QPen(border, border_w));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  p.setBrush(fill);
+  const double rr = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
+  p.drawRoundedRect(r, rr, rr);
+}
+
+QFont font_px(double size) {
+  static std::map<int, QFont> cache;
+  const int px = std::max(1, int(size));
+  auto it = cache.find(px);
+  if (it == cache.end()) {
+    QFont f;
+    f.setPixelSize(px);
+    it = cache.emplace(px, f).first;
+  }
+  return it->second;
+}
+
+namespace {
+const QFontMetricsF& metrics(double size) {
+  static std::map<int, QFontMetricsF> cache;
+  const int px = std::max(1, int(size));
+  auto it = cache.find(px);
+  if (it == cache.end()) it = cache.emplace(px, QFontMetricsF(font_px(px))).first;
+  return it->second;
+}
+}  // namespace
+
+double text_width(const QString& s, double size) { return metrics(size).horizontalAdvance(s); }
+
+void text(QPainter& p, const QString& s, double x, double y, double size, const QColor& col, Align align, double w) {
+  if (s.isEmpty()) return;
+  double left = x;
+  if (align != Align::Left) {
+    const double tw = text_width(s, size);
+    left = align == Align::Centre ? x + (w - tw) / 2 : x + w - tw;
+  }
+  p.setFont(font_px(size));
+  p.setPen(col);
+  p.drawText(QPointF(left, y), s);
+}
+
+void wrapped(QPainter& p, const QString& s, double x, double y, double w, double size, const QColor& col,
+             Align align, int max_lines) {
+  const QStringList words = s.simplified().split(u' ', Qt::SkipEmptyParts);
+  if (words.isEmpty() || max_lines <= 0) return;
+  const double step = metrics(size).lineSpacing();
+  QString cur;
+  int n = 0;
+  auto emit_line = [&](const QString& l) {
+    text(p, l, x, y + n * step, size, col, align, w);
+    ++n;
+  };
+  for (const QString& word : words) {
+    const QString tryline = cur.isEmpty() ? word : cur + u' ' + word;
+    if (!cur.isEmpty() && text_width(tryline, size) > w) {
+      emit_line(cur);
+      if (n >= max_lines) return;
+      cur = word;
+    } else {
+      cur = tryline;
+    }
+  }
+  if (!cur.isEmpty() && n < max_lines) emit_line(cur);
+}
+
+}  // namespace title

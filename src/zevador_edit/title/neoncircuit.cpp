@@ -1,0 +1,6 @@
+#include "zevador_edit/title/looks.h"
+
+namespace title {
+// Placeholder until this look is drawn: paints nothing.
+QColor draw_neoncircuit(QPainter&, const Frame&) { return rgba(1, 1, 1, 0.35); }
+}  // namespace title
