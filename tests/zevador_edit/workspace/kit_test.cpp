@@ -75,6 +75,9 @@ TEST(Home, SignedOutCardShowsLoginBoxWelcomeAndFooterHost) {
   for (QLabel* lab : l.findChildren<QLabel*>())
     footer |= lab->text() == QStringLiteral("Game Launcher v1.5.2 · RO Zodaro · 127.0.0.1");
   EXPECT_TRUE(footer);
+  bool logo = false;
+  for (QLabel* lab : l.findChildren<QLabel*>()) logo |= !lab->pixmap().isNull() && lab->pixmap().height() == 52;
+  EXPECT_TRUE(logo);
   EXPECT_EQ(l._email_edit->placeholderText(), "Email");
   EXPECT_EQ(l._pass_edit->echoMode(), QLineEdit::Password);
 }
