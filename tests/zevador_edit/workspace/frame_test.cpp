@@ -165,6 +165,13 @@ TEST(Frame, ViewPillsFollowTheTemplate) {
   EXPECT_EQ(two.ed->map_lbl->text(), "The Lantern Keepers · No level yet · Side-on 2D");
 }
 
+TEST(Frame, UnknownModeFromTheSwitchIsIgnored) {
+  Opened o = open_editor(_smoke_data(false));
+  o.ed->_set_mode(QStringLiteral("bogus"));
+  EXPECT_EQ(o.ed->workspace_mode, "start");
+  EXPECT_TRUE(o.ed->sidebar_scroll->isVisible());
+}
+
 TEST(Frame, ModeChangeKeepsDocumentChipAndCreatorChoices) {
   Opened o = open_editor(_smoke_data(true));
   o.ed->avatar_skin = 2;
