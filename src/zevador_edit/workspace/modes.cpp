@@ -35,6 +35,10 @@ void Editor::_apply_mode() {
 }
 
 void Editor::_set_mode(const QString& mode) {
+  // Only the switch --smoke-mode can ask for something else; such a mode leaves the editor as it is.
+  static const QStringList kModes = {QStringLiteral("start"), QStringLiteral("create"), QStringLiteral("build"),
+                                     QStringLiteral("buy")};
+  if (!kModes.contains(mode)) return;
   workspace_mode = mode;
   tool = {{"mode", "move"}};
   sel = Json::object();
