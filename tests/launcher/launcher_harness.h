@@ -1,0 +1,66 @@
+#pragma once
+// What launcher tests share: a private data folder and store entry per test, a launcher on a
+// chosen SITE, a browser that records, and bounded waits for coroutines.
+#include "common/settings.h"
+#include "launcher/browser.h"
+#include "launcher/launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RecordingBrowser final : public Browser {
+ public:
+  void open(const QUrl& url) override { opened.push_back(url); }
+  std::vector<QUrl> opened;
+};
+
+/// Gives each test its own data folder and its own credential-store entry, so tests run in parallel.
+class LauncherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data_.isValid());
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QCoreApplication::setOrganizationName(QStringLiteral("gl-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("gl-%1-%2-%3")
+                                             .arg(QString::fromUtf8(info->test_suite_name()))
+                                             .arg(QString::fromUtf8(info->name()))
+                                             .arg(QCoreApplication::applicationPid())
+                                             .replace(u'/', u'_'));
+  }
+
+  /// A launcher on site, not yet started, with short waits and a recording browser.
+  std::unique_ptr<Launcher> make_launcher(const QString& site) {
+    set_site(site);
+    auto l = std::make_unique<Launcher>(QStringList{});
+    l->request_timeout_ms = 2000;
+    l->store_timeout_ms = 2000;
+    l->claim_pause_ms = 20;
+    l->browser = browser;
+    l->resize(1280, 800);
+    return l;
+  }
+
+  QString data_dir() const { return data_.path(); }
+
+  std::shared_ptr<RecordingBrowser> browser = std::make_shared<RecordingBrowser>();
+
+ private:
+  QTemporaryDir data_;
+};
+
+/// Runs a task to its end, at most limit_ms; nullopt when it did not finish in time.
+template <class T>
+std::optional<T> finish(QCoro::Task<T> task, int limit_ms = 10000) {
+  auto out = std::make_shared<std::optional<T>>();
+  auto cont = task.then([out](T v) { *out = std::move(v); });
+  QTest::qWaitFor([&] { return out->has_value(); }, limit_ms);
+  return *out;
+}
