@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +58,28 @@ class LauncherTest : public ::testing::Test {
  private:
   QTemporaryDir data_;
 };
+
+/// The visible button showing text under root, or nullptr.
+inline QPushButton* button(QWidget* root, const QString& text) {
+  for (QPushButton* b : root->findChildren<QPushButton*>())
+    if (b->text() == text && b->isVisibleTo(root)) return b;
+  return nullptr;
+}
+inline int count_buttons(QWidget* root, const QString& text) {
+  int n = 0;
+  for (QPushButton* b : root->findChildren<QPushButton*>()) n += b->text() == text && b->isVisibleTo(root);
+  return n;
+}
+/// Waits until the status line reads text (at most limit_ms).
+inline bool status_becomes(Launcher& l, const QString& text, int limit_ms = 10000) {
+  return QTest::qWaitFor([&] { return l._status->text() == text; }, limit_ms);
+}
+/// Types email and password into the login box and presses SIGN IN.
+inline void sign_in_with(Launcher& l, const QString& email, const QString& password) {
+  l._email_edit->setText(email);
+  l._pass_edit->setText(password);
+  QTest::mouseClick(button(&l, QStringLiteral("SIGN IN")), Qt::LeftButton);
+}
 
 /// Runs a task to its end, at most limit_ms; nullopt when it did not finish in time.
 template <class T>
