@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 class RecordingBrowser final : public Browser {
  public:
   void open(const QUrl& url) override { opened.push_back(url); }
@@ -26,7 +28,7 @@ class RecordingBrowser final : public Browser {
 
 /// Gives each test its own data folder and its own credential-store entry, so tests run in parallel.
 class LauncherTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ASSERT_TRUE(data_.isValid());
     qputenv("XDG_DATA_HOME", data_.path().toUtf8());
