@@ -1,6 +1,8 @@
 // zodaro-service: the local platform service of the Game Launcher.
 #include "server/crypto.h"
 #include "server/demo.h"
+#include "server/editor_payload.h"
+#include "server/http_util.h"
 #include "server/options.h"
 #include "server/service.h"
 #include "server/sqlite_store.h"
@@ -18,7 +20,12 @@ int add_account(Store& store, const Options& o) {
   std::getline(std::cin, password);
   if (!password.empty() && password.back() == '\r') password.pop_back();
   if (password.empty()) return std::cerr << "no password on standard input\n", 2;
-  if (!store.add_user(email, hash_password(password), o.coins)) return std::cerr << "account exists: " << email << "\n", 1;
+  auto user = store.add_user(email, hash_password(password), o.coins);
+  if (!user) return std::cerr << "account exists: " << email << "\n", 1;
+  for (long long i = 0; i < o.games; ++i) {
+    const std::string name = i == 0 ? "My first game" : "My game " + std::to_string(i + 1);
+    store.add_game(*user, new_game(name, {{"title", name}, {"template", "iso"}}, false, now_ms() - i));
+  }
   std::cout << "added " << email << std::endl;
   return 0;
 }

@@ -22,6 +22,7 @@ const std::map<std::string, Setter>& valued_flags() {
       {"--site", [](Options& o, const std::string& v) { o.site = v; return !v.empty(); }},
       {"--add-user", [](Options& o, const std::string& v) { o.add_user = v; return !v.empty(); }},
       {"--coins", [](Options& o, const std::string& v) { return to_number(v, 0, 1000000000, o.coins); }},
+      {"--games", [](Options& o, const std::string& v) { return to_number(v, 0, 100, o.games); }},
       {"--token-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400 * 30, o.token_ttl); }},
       {"--device-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400, o.device_ttl); }},
   };
@@ -31,7 +32,7 @@ const std::map<std::string, Setter>& valued_flags() {
 
 const char* usage_text() {
   return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo]\n"
-         "       zodaro-service --db <file> --add-user EMAIL [--coins N]   (password on stdin)\n"
+         "       zodaro-service --db <file> --add-user EMAIL [--coins N] [--games N]   (password on stdin)\n"
          "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS\n";
 }
 

@@ -11,6 +11,7 @@ struct Options {
   bool demo = false;
   std::string add_user;      // with --add-user: the email to add, password on stdin
   long long coins = 0;       // starting coins of an added account
+  long long games = 1;       // blank games an added account starts with
   bool cheap_hash = false;   // minimal Argon2id limits, for tests only
   long long token_ttl = 3600;   // identity token lifetime, seconds
   long long device_ttl = 600;   // link code lifetime, seconds
