@@ -26,7 +26,7 @@ bool crypto_start(bool cheap_hash) {
     g_ops = crypto_pwhash_OPSLIMIT_MIN;
     g_mem = crypto_pwhash_MEMLIMIT_MIN;
   }
-  return !decoy_hash().empty();
+  return true;
 }
 
 std::string hash_password(const std::string& password) {

@@ -45,8 +45,8 @@ void stop_on_signals(httplib::Server& svr, sigset_t set) {
   }).detach();
 }
 
+// Binds before seeding the demo, so the app's first requests wait in the backlog instead of failing.
 int serve(Store& store, const Options& o) {
-  if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGINT);
@@ -55,11 +55,13 @@ int serve(Store& store, const Options& o) {
   httplib::Server svr;
   int port = o.port == 0 ? svr.bind_to_any_port(o.bind) : (svr.bind_to_port(o.bind, o.port) ? o.port : -1);
   if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << "\n", 1;
+  if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
   ServiceConfig cfg{o.site.empty() ? default_site(o, port) : o.site, o.token_ttl, o.device_ttl};
   while (!cfg.site.empty() && cfg.site.back() == '/') cfg.site.pop_back();
   Service service(store, cfg);
   service.install(svr);
   stop_on_signals(svr, set);
+  burn_password_check({});  // makes the decoy hash now, so the first unknown email costs what later ones do
   std::cout << "listening on " << o.bind << ":" << port << std::endl;
   return svr.listen_after_bind() ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <cctype>
+
 namespace {
 struct Call {
   std::string method, path, body;
@@ -94,7 +96,16 @@ TEST_P(Authorization, IsRefusedOrKeptToTheCallersOwnAccount) {
   EXPECT_EQ(jr::whole(jr::list(shop.body, "items")[0], "price"), 50);
 }
 
+std::string row_name(const ::testing::TestParamInfo<std::tuple<Call, Token>>& info) {
+  const auto& [call, kind] = info.param;
+  std::string name = call.method;
+  for (char c : call.path.substr(5)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  const char* kinds[] = {"NoToken", "Forged", "Expired", "OtherAccount"};
+  return name + "_" + kinds[int(kind)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, Authorization,
                          ::testing::Combine(::testing::ValuesIn(kCalls),
-                                            ::testing::Values(Token::None, Token::Forged, Token::Expired, Token::Other)));
+                                            ::testing::Values(Token::None, Token::Forged, Token::Expired, Token::Other)),
+                         row_name);
 }  // namespace
