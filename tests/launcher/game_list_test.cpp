@@ -108,7 +108,7 @@ TEST_P(OpenGameTest, IdStaysOneSegment) {
   auto l = signed_in_launcher(*this, svc);
   l->_load_projects();
   ASSERT_TRUE(QTest::qWaitFor([&] { return button(l.get(), QStringLiteral("EDIT")); }, 5000));
-  QTest::mouseClick(button(l.get(), QStringLiteral("EDIT")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("EDIT")));
   // Without a request to wait for, the failure line follows at once.
   if (c.target) EXPECT_EQ(l->_status->text(), u"Opening build mode...");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !l->busy; }, 5000));
@@ -160,7 +160,7 @@ TEST_F(LauncherTest, OpeningFailsWithOneLine) {
   auto l = signed_in_launcher(*this, svc);
   l->_load_projects();
   ASSERT_TRUE(QTest::qWaitFor([&] { return button(l.get(), QStringLiteral("EDIT")); }, 5000));
-  QTest::mouseClick(button(l.get(), QStringLiteral("EDIT")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("EDIT")));
   EXPECT_TRUE(status_becomes(*l, QStringLiteral("Could not open that game.")));
   EXPECT_FALSE(l->busy);
   EXPECT_EQ(l->_editor, nullptr);
@@ -175,7 +175,7 @@ TEST_F(LauncherTest, SignOutEmptiesTheAccountAndTheStore) {
   l->_save_session();
   l->_load_projects();
   ASSERT_TRUE(QTest::qWaitFor([&] { return button(l.get(), QStringLiteral("Sign out")); }, 5000));
-  QTest::mouseClick(button(l.get(), QStringLiteral("Sign out")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("Sign out")));
   EXPECT_EQ(l->_status->text(), u"Signed out.");
   EXPECT_TRUE(l->email.isEmpty() && l->_refresh_token.isEmpty() && l->_id_token.isEmpty());
   EXPECT_TRUE(l->_login_box->isVisibleTo(l.get()));

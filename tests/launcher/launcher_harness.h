@@ -72,6 +72,12 @@ inline int count_buttons(QWidget* root, const QString& text) {
   for (QPushButton* b : root->findChildren<QPushButton*>()) n += b->text() == text && b->isVisibleTo(root);
   return n;
 }
+/// Clicks the visible button showing text under root; false when there is none.
+[[nodiscard]] inline bool click(QWidget* root, const QString& text) {
+  QPushButton* b = root ? button(root, text) : nullptr;
+  if (b) QTest::mouseClick(b, Qt::LeftButton);
+  return b != nullptr;
+}
 /// Waits until the status line reads text (at most limit_ms).
 inline bool status_becomes(Launcher& l, const QString& text, int limit_ms = 10000) {
   return QTest::qWaitFor([&] { return l._status->text() == text; }, limit_ms);
@@ -80,7 +86,7 @@ inline bool status_becomes(Launcher& l, const QString& text, int limit_ms = 1000
 inline void sign_in_with(Launcher& l, const QString& email, const QString& password) {
   l._email_edit->setText(email);
   l._pass_edit->setText(password);
-  QTest::mouseClick(button(&l, QStringLiteral("SIGN IN")), Qt::LeftButton);
+  EXPECT_TRUE(click(&l, QStringLiteral("SIGN IN")));
 }
 
 /// Runs a task to its end, at most limit_ms; nullopt when it did not finish in time.

@@ -82,8 +82,8 @@ TEST_F(LauncherTest, PressesWhileSigningInChangeNothing) {
   sign_in_with(*l, QStringLiteral("a@b"), QStringLiteral("pw"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return svc.count("/api/editor/auth/login") == 1; }, 3000));
   EXPECT_TRUE(l->busy);
-  QTest::mouseClick(button(l.get(), QStringLiteral("SIGN IN")), Qt::LeftButton);
-  QTest::mouseClick(button(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("SIGN IN")));
+  ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
   QTest::qWait(100);
   EXPECT_EQ(l->_status->text(), u"Signing in...");
   EXPECT_EQ(svc.seen().size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(LauncherTest, PlainHttpSiteIsRefusedWithOneLine) {
   sign_in_with(*l, QStringLiteral("a@b"), QStringLiteral("pw"));
   EXPECT_EQ(l->_status->text(), u"Refused studio.example.com: sign-in needs an https address or this computer.");
   EXPECT_FALSE(l->busy);
-  QTest::mouseClick(button(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
   EXPECT_FALSE(l->busy);
   EXPECT_TRUE(browser->opened.empty());
 }
@@ -137,7 +137,7 @@ TEST_P(DeviceSignInTest, ClaimsUntilAnOutcome) {
   auto l = make_launcher(svc.site());
   l->claim_pause_ms = 1;
   l->start();
-  QTest::mouseClick(button(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !l->busy; }, 20000));
   if (c.signed_in) ASSERT_TRUE(QTest::qWaitFor([&] { return button(l.get(), QStringLiteral("Sign out")); }, 5000));
   EXPECT_EQ(l->_status->text().toStdString(), c.signed_in ? "" : c.status_line);
@@ -187,12 +187,12 @@ TEST_F(LauncherTest, WaitingLineShowsTheCodeAndNoSecret) {
   auto l = make_launcher(svc.site());
   l->claim_pause_ms = 60000;
   l->start();
-  QTest::mouseClick(button(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->opened.empty(); }, 5000));
   EXPECT_EQ(l->_status->text().toStdString(), code_text("<b>AB-12</b>"));
   EXPECT_EQ(l->_status->textFormat(), Qt::PlainText);
   EXPECT_TRUE(l->busy);
-  QTest::mouseClick(button(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
   QTest::qWait(50);
   EXPECT_EQ(svc.count("/api/editor/device"), 1);
 }
@@ -202,7 +202,7 @@ TEST_F(LauncherTest, WaitingLineWithoutCode) {
   auto l = make_launcher(svc.site());
   l->claim_pause_ms = 60000;
   l->start();
-  QTest::mouseClick(button(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")), Qt::LeftButton);
+  ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->opened.empty(); }, 5000));
   EXPECT_EQ(l->_status->text().toStdString(), code_text(""));
 }
