@@ -2,6 +2,8 @@
 
 #include "zevador_edit/title/looks.h"
 
+#include "common/text.h"
+
 #include <QFontMetricsF>
 #include <QPainterPath>
 
@@ -89,13 +91,27 @@ QColor blend(const QColor& c1, const QColor& c2, double k) {
 double pmod(double a, double b) { return a - b * std::floor(a / b); }
 int _pr(int i, int m) { return m > 0 ? int((97LL * i + 31) % m) : 0; }
 
+namespace {
+// Length in UTF-16 units of the code point at i: a surrogate pair counts as one character.
+int unit_len(const QString& s, int i) {
+  return s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+}
+bool is_mark_at(const QString& s, int i) {
+  const char32_t cp = unit_len(s, i) == 2 ? QChar::surrogateToUcs4(s[i], s[i + 1]) : s[i].unicode();
+  const auto cat = QChar::category(cp);
+  return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing;
+}
+}  // namespace
+
 QString _spaced(const QString& s) {
   QString out;
   out.reserve(s.size() * 2);
-  for (int i = 0; i < s.size(); ++i) {
-    out += s[i];
-    // Keep surrogate pairs together: the space goes after the whole character.
-    if (s[i].isHighSurrogate() && i + 1 < s.size()) out += s[++i];
+  for (int i = 0; i < s.size();) {
+    const int n = unit_len(s, i);
+    out += s.mid(i, n);
+    i += n;
+    // Combining marks stay on their base letter rather than landing on a space.
+    if (i < s.size() && is_mark_at(s, i)) continue;
     out += u' ';
   }
   return out.trimmed();
@@ -200,8 +216,22 @@ const QFontMetricsF& metrics(double size) {
 
 double text_width(const QString& s, double size) { return metrics(size).horizontalAdvance(s); }
 
-void text(QPainter& p, const QString& s, double x, double y, double size, const QColor& col, Align align, double w) {
-  if (s.isEmpty()) return;
+namespace {
+// Stored texts can hold line breaks or run to thousands of characters; a line shows neither.
+constexpr int kMaxLineChars = 1000;
+QString one_line(const QString& s) {
+  QString out = s.size() > 2 * kMaxLineChars ? s.left(2 * kMaxLineChars) : s;
+  for (QChar& c : out)
+    if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      c = u' ';
+  return first_chars(out, kMaxLineChars);
+}
+}  // namespace
+
+void text(QPainter& p, const QString& raw, double x, double y, double size, const QColor& col, Align align,
+          double w) {
+  if (raw.isEmpty()) return;
+  const QString s = one_line(raw);
   double left = x;
   if (align != Align::Left) {
     const double tw = text_width(s, size);
@@ -214,7 +244,8 @@ void text(QPainter& p, const QString& s, double x, double y, double size, const 
 
 void wrapped(QPainter& p, const QString& s, double x, double y, double w, double size, const QColor& col,
              Align align, int max_lines) {
-  const QStringList words = s.simplified().split(u' ', Qt::SkipEmptyParts);
+  // Two lines never hold more than two full lines' worth of characters.
+  const QStringList words = s.left(4 * kMaxLineChars).simplified().split(u' ', Qt::SkipEmptyParts);
   if (words.isEmpty() || max_lines <= 0) return;
   const double step = metrics(size).lineSpacing();
   QString cur;
