@@ -9,8 +9,6 @@ using namespace look_test;
 namespace {
 const char* kLook = "driftwood";
 
-struct RectCase { int W, H; QRectF want; };
-void PrintTo(const RectCase& c, std::ostream* os) { *os << c.W << "x" << c.H; }
 class DriftwoodRect : public ::testing::TestWithParam<RectCase> {};
 TEST_P(DriftwoodRect, StartRectangle) {
   EXPECT_EQ(title::preview_start_rect(kLook, GetParam().W, GetParam().H), GetParam().want);

@@ -9,8 +9,6 @@ using namespace look_test;
 namespace {
 const char* kLook = "emberfall";
 
-struct RectCase { int W, H; QRectF want; };
-void PrintTo(const RectCase& c, std::ostream* os) { *os << c.W << "x" << c.H; }
 class EmberfallRect : public ::testing::TestWithParam<RectCase> {};
 TEST_P(EmberfallRect, StartRectangle) {
   EXPECT_EQ(title::preview_start_rect(kLook, GetParam().W, GetParam().H), GetParam().want);
@@ -24,6 +22,7 @@ TEST_P(EmberfallText, Placement) { check_text(kLook, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Table, EmberfallText, ::testing::Values(
     TextCase{"eyebrow", 1000, 600, 0, Vary::Eyebrow, 102, 12, 500},
     TextCase{"title", 1000, 600, 0, Vary::Title, 172, 59, 500},
+    TextCase{"title above 64 pixels", 1280, 720, 0, Vary::Title, 0.17 * 720 + 60 + 18, 69, 640},
     TextCase{"title, small canvas", 640, 360, 0, Vary::Title, 0.17 * 360 + 0.052 * 640 + 18, 38, 320},
     TextCase{"subtitle never shows", 1000, 600, 0, Vary::Subtitle, 0, 0, NAN},
     TextCase{"start label between diamonds", 1000, 600, 0, Vary::Start, NAN, 0, 500}));

@@ -52,6 +52,10 @@ inline QRect diff_box(const QImage& a, const QImage& b) {
 /// Cap height of the default font at a pixel size.
 inline double cap_height(int size) { return QFontMetricsF(title::font_px(size)).capHeight(); }
 
+/// A look's start-button rectangle at a canvas size.
+struct RectCase { int W, H; QRectF want; };
+inline void PrintTo(const RectCase& c, std::ostream* os) { *os << c.W << "x" << c.H; }
+
 /// Which input a text case changes.
 enum class Vary { Eyebrow, Title, Subtitle, Start };
 

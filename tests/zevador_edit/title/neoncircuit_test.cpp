@@ -9,8 +9,6 @@ using namespace look_test;
 namespace {
 const char* kLook = "neoncircuit";
 
-struct RectCase { int W, H; QRectF want; };
-void PrintTo(const RectCase& c, std::ostream* os) { *os << c.W << "x" << c.H; }
 class NeonRect : public ::testing::TestWithParam<RectCase> {};
 TEST_P(NeonRect, StartRectangle) {
   EXPECT_EQ(title::preview_start_rect(kLook, GetParam().W, GetParam().H), GetParam().want);
@@ -25,6 +23,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NeonText, ::testing::Values(
     TextCase{"eyebrow", 1000, 600, 0, Vary::Eyebrow, 180, 12, 500},
     // The shadow sits 3 lower and 3 further right, so the ink ends at its baseline, 251.
     TextCase{"title with shadow", 1000, 600, 0, Vary::Title, 251, 57, 501.5, NAN, 3},
+    TextCase{"title above 64 pixels", 1280, 720, 0, Vary::Title, 0.3 * 720 + 60 + 19, 66, 641.5, NAN, 3},
     TextCase{"subtitle never shows", 1000, 600, 0, Vary::Subtitle, 0, 0, NAN},
     TextCase{"start label on at 0.5", 1000, 600, 0.5, Vary::Start, 380, 17, 500},
     TextCase{"start label off at 1.0", 1000, 600, 1.0, Vary::Start, 0, 0, NAN},

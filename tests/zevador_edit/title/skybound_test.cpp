@@ -9,8 +9,6 @@ using namespace look_test;
 namespace {
 const char* kLook = "skybound";
 
-struct RectCase { int W, H; QRectF want; };
-void PrintTo(const RectCase& c, std::ostream* os) { *os << c.W << "x" << c.H; }
 class SkyboundRect : public ::testing::TestWithParam<RectCase> {};
 TEST_P(SkyboundRect, StartRectangle) {
   const QRectF B = title::preview_start_rect(kLook, GetParam().W, GetParam().H);
