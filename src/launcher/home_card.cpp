@@ -46,9 +46,7 @@ void Launcher::build_home() {
   _panel = new QVBoxLayout(card);
   _panel->setContentsMargins(34, 28, 34, 28);
   _panel->setSpacing(10);
-  auto* column_width = new QWidget;
-  column_width->setFixedSize(560, 0);
-  _panel->addWidget(column_width);
+  card->setMinimumWidth(560 + 34 + 34);  // the content column is at least 560 wide
 
   _panel->addWidget(logo_strip());
 

@@ -27,9 +27,9 @@ QFrame* flat_panel(QWidget* parent) {
 Editor::Editor(QWidget* parent) : QWidget(parent) {}
 Editor::~Editor() = default;
 
-void Editor::setup(Launcher* l, const QString& id, const Json& payload) {
+void Editor::setup(Launcher* l, const QString& id, Json payload) {
   launcher = l;
-  doc.setup(id, payload);
+  doc.setup(id, std::move(payload));
 }
 
 void Editor::start() {

@@ -27,7 +27,7 @@ class Editor : public QWidget {
   ~Editor() override;
 
   /// Takes the launcher, the game's id and the payload (made whole); call before start().
-  void setup(Launcher* launcher, const QString& id, const Json& payload);
+  void setup(Launcher* launcher, const QString& id, Json payload);
   /// Builds the frame, enters the current mode, starts the tick.
   void start();
 
