@@ -18,5 +18,7 @@ std::string bearer_token(const httplib::Request& req);
 void send_html(httplib::Response& res, int status, const std::string& html, const std::string& csp);
 /// Milliseconds since the Unix epoch.
 int64_t now_ms();
+/// s without blanks, tabs and line breaks at either end.
+std::string trim(const std::string& s);
 /// True for the ids we hand out: 32 lower-case hex digits.
 bool is_id(const std::string& s);

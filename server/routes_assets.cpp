@@ -10,11 +10,6 @@
 namespace {
 constexpr int64_t kGenPrice = 40;
 
-std::string trimmed(const std::string& s) {
-  auto b = s.find_first_not_of(" \t\r\n");
-  return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 // The sprite's display name, as the app names it: the prompt's first 32 characters in title case.
 std::string sprite_name(const std::string& prompt) {
   std::string name = title_case(first_chars(QString::fromStdString(prompt), 32)).toStdString();
@@ -28,7 +23,7 @@ void generate(Service& s, const httplib::Request& req, httplib::Response& res, i
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
   std::string kind = r.text("kind", 32);
-  std::string prompt = trimmed(r.text("prompt", 500));
+  std::string prompt = trim(r.text("prompt", 500));
   if (!r.ok()) return send_error(res, 400, r.error());
   if (kind != "generate") return send_error(res, 400, "\"kind\" must be \"generate\"");
   if (prompt.empty()) return send_error(res, 400, "\"prompt\" is empty");

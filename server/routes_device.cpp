@@ -11,10 +11,10 @@ void start(Service& s, const httplib::Request& req, httplib::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   const std::string secret = random_token();
-  const int64_t expires = now_ms() + s.config().device_ttl_s * 1000;
+  const int64_t now = now_ms(), expires = now + s.config().device_ttl_s * 1000;
   for (int attempt = 0; attempt < 4; ++attempt) {
     std::string code = random_user_code();
-    if (!s.store().add_device(token_digest(secret), code, expires)) continue;
+    if (!s.store().add_device(token_digest(secret), code, now, expires)) continue;
     return send_json(res, 200, {{"userCode", shown_code(code)}, {"deviceSecret", secret},
                                 {"linkUrl", s.config().site + "/link?code=" + shown_code(code)},
                                 {"expiresIn", s.config().device_ttl_s}});

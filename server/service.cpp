@@ -33,9 +33,7 @@ void install_error_answers(httplib::Server& svr) {
 }  // namespace
 
 std::string normal_email(const std::string& email) {
-  auto b = email.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  std::string e = email.substr(b, email.find_last_not_of(" \t\r\n") - b + 1);
+  std::string e = trim(email);
   std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   bool plain = std::none_of(e.begin(), e.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
   auto at = e.find('@');

@@ -21,7 +21,7 @@ class SqliteStore final : public Store {
   std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) override;
   std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) override;
 
-  bool add_device(const std::string& secret_digest, const std::string& code, int64_t expires) override;
+  bool add_device(const std::string& secret_digest, const std::string& code, int64_t now, int64_t expires) override;
   DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) override;
   DeviceClaim claim_device(const std::string& secret_digest, int64_t now, const Session& next) override;
 

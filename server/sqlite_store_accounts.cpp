@@ -74,11 +74,11 @@ std::optional<int64_t> SqliteStore::rotate_refresh(const std::string& old_digest
   return user_id;
 }
 
-bool SqliteStore::add_device(const std::string& secret_digest, const std::string& code, int64_t expires) {
+bool SqliteStore::add_device(const std::string& secret_digest, const std::string& code, int64_t now, int64_t expires) {
   std::lock_guard lock(mu_);
   Tx tx(db_);
-  Stmt prune(db_.handle(), "DELETE FROM devices WHERE expires < ?1 OR claimed = 1");
-  prune.bind(1, expires - 86400000LL).run();
+  Stmt prune(db_.handle(), "DELETE FROM devices WHERE expires <= ?1 OR claimed = 1");
+  prune.bind(1, now).run();
   Stmt count(db_.handle(), "SELECT COUNT(*) FROM devices");
   count.step();
   if (count.whole(0) >= kMaxWaitingDevices) return false;

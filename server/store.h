@@ -107,8 +107,8 @@ class Store {
   /// Replaces a live refresh token by a new session; nullopt when it is unknown or expired.
   virtual std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) = 0;
 
-  /// Stores a new link code; false when the code is taken or too many codes wait.
-  virtual bool add_device(const std::string& secret_digest, const std::string& code, int64_t expires) = 0;
+  /// Stores a new link code and forgets spent ones; false when the code is taken or too many codes wait.
+  virtual bool add_device(const std::string& secret_digest, const std::string& code, int64_t now, int64_t expires) = 0;
   /// Marks a waiting code approved by an account; gives the code's state before.
   virtual DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) = 0;
   /// Claims a device: once approved, stores the session and hands it out once.

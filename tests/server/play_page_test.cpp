@@ -5,6 +5,11 @@
 
 #include <httplib.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <regex>
 
 namespace {
@@ -55,6 +60,26 @@ TEST_F(PlayPage, OnlyItsOwnScriptMayRun) {
   ASSERT_TRUE(std::regex_search(csp, m, std::regex("script-src 'nonce-([A-Za-z0-9_-]+)'"))) << csp;
   EXPECT_NE(res->body.find("<script nonce=\"" + m[1].str() + "\">"), std::string::npos);
   EXPECT_NE(csp.find("default-src 'none'"), std::string::npos);
+}
+
+// The page's own script, run by node against a recording canvas when node is installed.
+TEST_F(PlayPage, ItsScriptDrawsTheLevel) {
+  const QString node = QStandardPaths::findExecutable("node");
+  if (node.isEmpty()) GTEST_SKIP() << "node is not installed";
+  QTemporaryDir dir;
+  QFile page(dir.filePath("play.html"));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write(QByteArray::fromStdString(w.svc.call("GET", "/play/" + w.ann_game + "?preview=1").raw));
+  page.close();
+  QProcess p;
+  p.start(node, {QStringLiteral(GL_SOURCE_DIR "/tests/server/play_page_check.js"), page.fileName()});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  Json drawn = jr::parse(p.readAllStandardOutput().toStdString());
+  EXPECT_EQ(jr::whole(drawn, "width"), 192) << "two cells wide, side by side in the isometric view";
+  // One ground from the palette's image, the unknown one as a plain diamond, nothing standing.
+  EXPECT_EQ(jr::whole(jr::object(drawn, "calls"), "drawImage"), 1) << drawn.dump();
+  EXPECT_EQ(jr::whole(jr::object(drawn, "calls"), "fill"), 1) << drawn.dump();
 }
 
 TEST_F(PlayPage, UnknownGamesAreNotFound) {

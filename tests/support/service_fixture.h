@@ -61,7 +61,8 @@ class ServiceFixture {
   bool add_user(const QString& email, const QString& password, int64_t coins = 200, int games = 1) const;
   /// Signs in by email and password; the identity token, or "" when refused.
   std::string login(const QString& email, const QString& password) const;
-  /// One JSON request to SITE + path (e.g. "/api/me"); body null sends none, token "" sends no bearer.
+  /// One JSON request (GET, POST, PUT or DELETE) to SITE + path, e.g. "/api/me"; a null body sends
+  /// none, an empty token no bearer.
   ServiceReply call(const std::string& method, const std::string& path, const Json& body = Json(),
                     const std::string& token = {}) const;
   /// The same with a body of any text and content type.
