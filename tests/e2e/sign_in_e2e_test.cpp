@@ -165,7 +165,7 @@ TEST_F(EndToEnd, HostileIdsStayInsideTheirSegment) {
   auto l = started(svc);
   sign_in_with(*l, kEmail, kPassword);
   ASSERT_TRUE(list_shows(*l, QStringLiteral("My first game")));
-  for (const QString id : {QStringLiteral("../projects"), QStringLiteral("x/../../projects"), QStringLiteral("%2e%2e")}) {
+  for (const QString& id : {QStringLiteral("../projects"), QStringLiteral("x/../../projects"), QStringLiteral("%2e%2e")}) {
     const auto r = finish(l->_http(QStringLiteral("GET"), QStringLiteral("/editor/") + url_segment(id)));
     ASSERT_TRUE(r.has_value());
     EXPECT_NE(r->code, 200) << id.toStdString();

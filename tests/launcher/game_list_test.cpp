@@ -110,7 +110,9 @@ TEST_P(OpenGameTest, IdStaysOneSegment) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return button(l.get(), QStringLiteral("EDIT")); }, 5000));
   ASSERT_TRUE(click(l.get(), QStringLiteral("EDIT")));
   // Without a request to wait for, the failure line follows at once.
-  if (c.target) EXPECT_EQ(l->_status->text(), u"Opening build mode...");
+  if (c.target) {
+    EXPECT_EQ(l->_status->text(), u"Opening build mode...");
+  }
   ASSERT_TRUE(QTest::qWaitFor([&] { return !l->busy; }, 5000));
   EXPECT_EQ(l->_editor != nullptr, c.opens);
   std::vector<std::string> payload_targets;

@@ -94,6 +94,7 @@ template <class T>
 std::optional<T> finish(QCoro::Task<T> task, int limit_ms = 10000) {
   auto out = std::make_shared<std::optional<T>>();
   auto cont = task.then([out](T v) { *out = std::move(v); });
-  QTest::qWaitFor([&] { return out->has_value(); }, limit_ms);
+  // A task that does not end in time gives nullopt; the caller's ASSERT says so.
+  (void)QTest::qWaitFor([&] { return out->has_value(); }, limit_ms);
   return *out;
 }

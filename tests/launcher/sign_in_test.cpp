@@ -139,7 +139,9 @@ TEST_P(DeviceSignInTest, ClaimsUntilAnOutcome) {
   l->start();
   ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !l->busy; }, 20000));
-  if (c.signed_in) ASSERT_TRUE(QTest::qWaitFor([&] { return button(l.get(), QStringLiteral("Sign out")); }, 5000));
+  if (c.signed_in) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button(l.get(), QStringLiteral("Sign out")); }, 5000));
+  }
   EXPECT_EQ(l->_status->text().toStdString(), c.signed_in ? "" : c.status_line);
   EXPECT_EQ(claims.load(), c.expected_claims);
   if (c.opened) {
@@ -150,8 +152,10 @@ TEST_P(DeviceSignInTest, ClaimsUntilAnOutcome) {
   }
   EXPECT_EQ(l->_who->text(), QString::fromUtf8(c.who));
   EXPECT_EQ(l->_login_box->isVisibleTo(l.get()), !c.signed_in);
-  for (const SeenRequest& s : svc.seen())
-    if (s.target == "/api/editor/device/claim") EXPECT_EQ(jr::str(jr::parse(s.body), "deviceSecret"), "sec-1");
+  for (const SeenRequest& s : svc.seen()) {
+    if (s.target != "/api/editor/device/claim") continue;
+    EXPECT_EQ(jr::str(jr::parse(s.body), "deviceSecret"), "sec-1");
+  }
   cred::wait_for_writes(3000);
 }
 
