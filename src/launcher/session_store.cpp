@@ -38,6 +38,8 @@ void Launcher::_save_session() {
   // Written aside and renamed into place: a crash mid-write leaves the old file whole.
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return;
-  f.write(QByteArray::fromStdString(jr::dump(Json{{"email", email.toStdString()}})));
+  const QByteArray text = QByteArray::fromStdString(jr::dump(Json{{"email", email.toStdString()}}));
+  // A short write (full disk) must not replace the old file with part of the new one.
+  if (f.write(text) != text.size()) f.cancelWriting();
   f.commit();
 }

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 QString session_file() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/zevador-session.json");
@@ -91,6 +94,26 @@ TEST_F(SessionTest, RefusedRefreshLeavesTheStoredToken) {
   ASSERT_TRUE(cred::wait_for_writes(5000));
   EXPECT_EQ(stored(), u"kept-1");
   EXPECT_EQ(l->_refresh_token, u"kept-1");
+}
+
+// A write that fails part-way (here: the file-size limit, as a full disk would) keeps the old file whole.
+TEST_F(SessionTest, FailedWriteLeavesTheOldFileWhole) {
+  const QByteArray old = R"({"email":"kept@example.com"})";
+  write_session(old);
+  auto l = make_launcher(QStringLiteral("http://127.0.0.1:1"));
+  l->email = QString(200000, u'x');
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  l->_save_session();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(read_session(), old);
+  EXPECT_EQ(QDir(QFileInfo(session_file()).absolutePath()).entryList(QDir::Files), QStringList{"zevador-session.json"});
+  cred::wait_for_writes(3000);
 }
 
 struct FileCase {
