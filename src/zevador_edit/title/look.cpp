@@ -176,6 +176,11 @@ void rounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, do
   p.drawRoundedRect(r, rr, rr);
 }
 
+QRectF scaled_about_centre(const QRectF& r, double k) {
+  const QPointF c = r.center();
+  return {c.x() - k * r.width() / 2, c.y() - k * r.height() / 2, k * r.width(), k * r.height()};
+}
+
 QFont font_px(double size) {
   static std::map<int, QFont> cache;
   const int px = std::max(1, int(size));

@@ -81,6 +81,9 @@ void polyline(QPainter& p, const std::vector<QPointF>& pts, double width, const 
 void rounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
              double border_w = 0, const QColor& border = Qt::transparent);
 
+/// r scaled by k about its own centre (a pulsing button).
+QRectF scaled_about_centre(const QRectF& r, double k);
+
 enum class Align { Left, Centre, Right };
 /// The default font at a pixel size.
 QFont font_px(double size);
