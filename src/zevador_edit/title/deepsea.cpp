@@ -10,10 +10,13 @@ const QColor kFoam = rgba(0.75, 0.94, 1.0, 1);
 
 void water(QPainter& p, const Frame& f) {
   static const Stops kDepth = {{0.0, hex("06547a")}, {0.55, hex("033954")}, {1.0, hex("02273c")}};
-  _sgrad(p, f, kDepth);
   const double a = 0.18 * f.W, b = 0.42 * f.W;
-  quad(p, {a, -20}, {a + 90, -20}, {a + 190, 0.7 * f.H}, {a + 100, 0.7 * f.H}, with_alpha(kFoam, 0.1));
-  quad(p, {b, -20}, {b + 50, -20}, {b + 150, 0.62 * f.H}, {b + 100, 0.62 * f.H}, with_alpha(kFoam, 0.07));
+  {
+    Aliased crisp(p);  // the shafts are too faint for smooth edges to show
+    _sgrad(p, f, kDepth);
+    quad(p, {a, -20}, {a + 90, -20}, {a + 190, 0.7 * f.H}, {a + 100, 0.7 * f.H}, with_alpha(kFoam, 0.1));
+    quad(p, {b, -20}, {b + 50, -20}, {b + 150, 0.62 * f.H}, {b + 100, 0.62 * f.H}, with_alpha(kFoam, 0.07));
+  }
   // Each bubble starts again at the bottom edge once it has risen 0.85 H.
   const QColor bubble = with_alpha(kFoam, 0.28);
   for (int i = 0; i < 12; ++i) {

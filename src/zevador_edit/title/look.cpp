@@ -12,6 +12,13 @@
 namespace title {
 
 namespace {
+// Titles reach 72 px, and Qt redraws glyphs above 64 px from their outlines every time (about 1 ms a
+// line at 1280 wide); a higher glyph-cache limit keeps them cached. A limit the user set is kept.
+[[maybe_unused]] const bool kGlyphCacheLimit = [] {
+  if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "128");
+  return true;
+}();
+
 using LookFn = QColor (*)(QPainter&, const Frame&);
 struct LookEntry { const char* id; LookFn fn; };
 const LookEntry kLooks[] = {
@@ -180,6 +187,11 @@ QRectF scaled_about_centre(const QRectF& r, double k) {
   const QPointF c = r.center();
   return {c.x() - k * r.width() / 2, c.y() - k * r.height() / 2, k * r.width(), k * r.height()};
 }
+
+Aliased::Aliased(QPainter& p) : p_(p), was_(p.testRenderHint(QPainter::Antialiasing)) {
+  p_.setRenderHint(QPainter::Antialiasing, false);
+}
+Aliased::~Aliased() { p_.setRenderHint(QPainter::Antialiasing, was_); }
 
 QFont font_px(double size) {
   static std::map<int, QFont> cache;

@@ -84,6 +84,19 @@ void rounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
 /// r scaled by k about its own centre (a pulsing button).
 QRectF scaled_about_centre(const QRectF& r, double k);
 
+/// Anti-aliasing off while it lives: for axis-aligned and faint shapes, where it costs much and shows little.
+class Aliased {
+ public:
+  explicit Aliased(QPainter& p);
+  ~Aliased();
+  Aliased(const Aliased&) = delete;
+  Aliased& operator=(const Aliased&) = delete;
+
+ private:
+  QPainter& p_;
+  bool was_;
+};
+
 enum class Align { Left, Centre, Right };
 /// The default font at a pixel size.
 QFont font_px(double size);

@@ -9,6 +9,7 @@ const QColor kInk = rgba(0.29, 0.2, 0.13, 1);
 
 // The double frame; a canvas too small for a frame gets none rather than a mirrored one.
 void frames(QPainter& p, const Frame& f) {
+  Aliased crisp(p);
   if (f.W > 36 && f.H > 36) outline_rect(p, QRectF(18, 18, f.W - 36, f.H - 36), 2, with_alpha(kBrown, 0.5));
   if (f.W > 52 && f.H > 52) outline_rect(p, QRectF(26, 26, f.W - 52, f.H - 52), 1, with_alpha(kBrown, 0.35));
 }
@@ -24,8 +25,11 @@ void heading(QPainter& p, const Frame& f) {
 
 void start_box(QPainter& p, const Frame& f) {
   const QRectF& B = f.B;
-  rect(p, B, f.A);
-  outline_rect(p, B.adjusted(4, 4, -4, -4), 2, hex("f4e8d0"));
+  {
+    Aliased crisp(p);
+    rect(p, B, f.A);
+    outline_rect(p, B.adjusted(4, 4, -4, -4), 2, hex("f4e8d0"));
+  }
   text(p, _spaced(upper(f.txt.start_label)), B.x(), B.y() + 31, 12, hex("fdf5e4"), Align::Centre, B.width());
   text(p, QStringLiteral("Continue        Options"), 0, B.bottom() + 36, 14, with_alpha(kInk, 0.65), Align::Centre,
        f.W);
@@ -34,7 +38,10 @@ void start_box(QPainter& p, const Frame& f) {
 
 QColor draw_papercraft(QPainter& p, const Frame& f) {
   static const Stops kPaper = {{0.0, hex("f6ecd7")}, {1.0, hex("efe0c4")}};
-  _sgrad(p, f, kPaper);
+  {
+    Aliased crisp(p);
+    _sgrad(p, f, kPaper);
+  }
   frames(p, f);
   heading(p, f);
   start_box(p, f);

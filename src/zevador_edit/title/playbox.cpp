@@ -55,7 +55,10 @@ void icons(QPainter& p, const Frame& f) {
 
 QColor draw_playbox(QPainter& p, const Frame& f) {
   static const Stops kSky = {{0.0, hex("ffe36e")}, {0.52, hex("ffb45c")}, {1.0, hex("8ee4d0")}};
-  _sgrad(p, f, kSky);
+  {
+    Aliased crisp(p);
+    _sgrad(p, f, kSky);
+  }
   confetti(p, f);
   title_block(p, f);
   pill(p, f);

@@ -23,7 +23,10 @@ void title_block(QPainter& p, const Frame& f) {
 
 void menu(QPainter& p, const Frame& f) {
   const QRectF& B = f.B;
-  rect(p, B, f.A);
+  {
+    Aliased crisp(p);
+    rect(p, B, f.A);
+  }
   text(p, QStringLiteral("[1] ") + upper(f.txt.start_label), B.x() + 14, B.y() + 27, 15, hex("071a0e"),
        Align::Left, B.width() - 20);
   const QColor ink = rgba(0.3, 1.0, 0.53, 0.55);
@@ -34,12 +37,16 @@ void menu(QPainter& p, const Frame& f) {
 
 QColor draw_terminal(QPainter& p, const Frame& f) {
   static const Stops kScreen = {{0.0, hex("04140a")}, {1.0, hex("020a05")}};
-  _sgrad(p, f, kScreen);
+  {
+    Aliased crisp(p);
+    _sgrad(p, f, kScreen);
+  }
   const double X = 0.09 * f.W;
   text(p, QStringLiteral("> boot sequence complete_"), X, 0.24 * f.H, 13, kDim, Align::Left, f.W - X);
   text(p, QStringLiteral("> ") + f.txt.eyebrow, X, 0.24 * f.H + 24, 13, kDim, Align::Left, f.W - X);
   title_block(p, f);
   menu(p, f);
+  Aliased crisp(p);
   _scanlines(p, f, 0.18);
   return rgba(0.3, 1.0, 0.53, 0.35);
 }
