@@ -1,0 +1,39 @@
+#pragma once
+// Draws a title look into an image the way the canvas does, and compares pixel colours.
+#include "zevador_edit/title/look.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+
+namespace title_test {
+
+/// The look drawn with its footer into a W x H image, anti-aliased like the canvas.
+inline QImage render(const QString& id, int W, int H, double t, const QColor& accent, const title::Texts& tx = {}) {
+  QImage img(std::max(W, 1), std::max(H, 1), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::black);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  title::draw_preview(p, id, title::make_frame(id, W, H, t, accent, tx));
+  return img;
+}
+
+/// The pixel at (x, y), as an opaque colour.
+inline QColor at(const QImage& img, double x, double y) { return QColor(img.pixel(int(x), int(y))); }
+
+/// Whether a and b differ by at most tol in every channel of red, green and blue.
+inline ::testing::AssertionResult near(const QColor& a, const QColor& b, int tol = 2) {
+  if (std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
+      std::abs(a.blue() - b.blue()) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a.name().toStdString() << " is not " << b.name().toStdString();
+}
+
+/// What colour c at alpha a over the opaque background bg looks like.
+inline QColor over(const QColor& bg, const QColor& c, double a) {
+  return title::blend(bg, c, a).toRgb();
+}
+
+}  // namespace title_test
