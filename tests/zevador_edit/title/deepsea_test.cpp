@@ -13,14 +13,7 @@ namespace {
 const QString kId = QStringLiteral("deepsea");
 const QColor kSea = hex("4fd6ff");
 
-Texts sample() {
-  Texts tx;
-  tx.title = QStringLiteral("Abyss");
-  tx.eyebrow = QStringLiteral("Beneath");
-  tx.subtitle = QStringLiteral("Hold your breath.");
-  tx.start_label = QStringLiteral("Dive");
-  return tx;
-}
+Texts sample() { return texts_of("Abyss", "Beneath", "Hold your breath.", "Dive"); }
 }  // namespace
 
 TEST(DeepSea, BaselinesAt1000By600) {

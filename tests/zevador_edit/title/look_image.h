@@ -20,6 +20,16 @@ inline QImage render(const QString& id, int W, int H, double t, const QColor& ac
   return img;
 }
 
+/// The four texts of a title screen, from UTF-8.
+inline title::Texts texts_of(const char* title, const char* eyebrow, const char* subtitle, const char* label) {
+  title::Texts tx;
+  tx.title = QString::fromUtf8(title);
+  tx.eyebrow = QString::fromUtf8(eyebrow);
+  tx.subtitle = QString::fromUtf8(subtitle);
+  tx.start_label = QString::fromUtf8(label);
+  return tx;
+}
+
 /// The pixel at (x, y), as an opaque colour.
 inline QColor at(const QImage& img, double x, double y) { return QColor(img.pixel(int(x), int(y))); }
 

@@ -11,14 +11,7 @@ namespace {
 const QColor kAccent = hex("a34d2e");
 const QString kId = QStringLiteral("papercraft");
 
-Texts sample() {
-  Texts tx;
-  tx.title = QStringLiteral("The Lantern Keepers");
-  tx.eyebrow = QStringLiteral("A tale");
-  tx.subtitle = QStringLiteral("Find the lights.");
-  tx.start_label = QStringLiteral("Begin");
-  return tx;
-}
+Texts sample() { return texts_of("The Lantern Keepers", "A tale", "Find the lights.", "Begin"); }
 }  // namespace
 
 TEST(Papercraft, BaselinesAt1000By600) {

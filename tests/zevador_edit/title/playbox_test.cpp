@@ -13,14 +13,7 @@ namespace {
 const QColor kAccent = hex("ff5f6d");
 const QString kId = QStringLiteral("playbox");
 
-Texts sample() {
-  Texts tx;
-  tx.title = QStringLiteral("Lantern");
-  tx.eyebrow = QStringLiteral("Time to play");
-  tx.subtitle = QStringLiteral("Find the lights before nightfall.");
-  tx.start_label = QStringLiteral("Play");
-  return tx;
-}
+Texts sample() { return texts_of("Lantern", "Time to play", "Find the lights before nightfall.", "Play"); }
 }  // namespace
 
 TEST(Playbox, TextsSitOnTheirBaselinesAt1000By600) {

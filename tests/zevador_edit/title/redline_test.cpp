@@ -11,14 +11,7 @@ namespace {
 const QColor kAccent = hex("e63946");
 const QString kId = QStringLiteral("redline");
 
-Texts sample() {
-  Texts tx;
-  tx.title = QStringLiteral("Street Kings");
-  tx.eyebrow = QStringLiteral("Season one");
-  tx.subtitle = QStringLiteral("Never on this screen");
-  tx.start_label = QStringLiteral("Race");
-  return tx;
-}
+Texts sample() { return texts_of("Street Kings", "Season one", "Never on this screen", "Race"); }
 }  // namespace
 
 TEST(Redline, GeometryAt1000By600) {

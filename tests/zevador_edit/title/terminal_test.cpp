@@ -11,14 +11,7 @@ namespace {
 const QColor kAccent = hex("4dff88");
 const QString kId = QStringLiteral("terminal");
 
-Texts sample() {
-  Texts tx;
-  tx.title = QStringLiteral("Mainframe");
-  tx.eyebrow = QStringLiteral("awaiting operator input");
-  tx.subtitle = QStringLiteral("Hack the grid.");
-  tx.start_label = QStringLiteral("Start");
-  return tx;
-}
+Texts sample() { return texts_of("Mainframe", "awaiting operator input", "Hack the grid.", "Start"); }
 
 // The cursor of a 1000 x 600 frame: the accent fill that is not the start box.
 std::vector<Drawn> cursors(double t, const Texts& tx = sample()) {
