@@ -7,6 +7,9 @@ namespace title {
 
 namespace {
 const QColor kFoam = rgba(0.75, 0.94, 1.0, 1);
+const QColor kEyebrow = hex("8fe8ff");
+const QColor kSea = hex("4fd6ff");  // the pill, whatever the accent
+const QColor kOnPill = hex("032b40");
 
 void water(QPainter& p, const Frame& f) {
   static const Stops kDepth = {{0.0, hex("06547a")}, {0.55, hex("033954")}, {1.0, hex("02273c")}};
@@ -27,16 +30,15 @@ void water(QPainter& p, const Frame& f) {
 
 void heading(QPainter& p, const Frame& f) {
   const double y = 0.26 * f.H;
-  text(p, _spaced(upper(f.txt.eyebrow)), 0, y, 11, hex("8fe8ff"), Align::Centre, f.W);
+  text(p, _spaced(upper(f.txt.eyebrow)), 0, y, 11, kEyebrow, Align::Centre, f.W);
   text(p, f.txt.title, 0, y + f.big + 16, int(1.05 * f.big), rgba(1, 1, 1), Align::Centre, f.W);
   wrapped(p, f.txt.subtitle, f.W / 2 - 200, y + f.big + 42, 400, 14, rgba(0.92, 0.98, 1.0, 0.75), Align::Centre);
 }
 
-// The pill keeps its sea blue whatever the accent.
 void pill(QPainter& p, const Frame& f) {
   const QRectF P = scaled_about_centre(f.B, 1 + 0.035 * std::sin(2.4 * f.t));
-  rounded(p, P, 25, hex("4fd6ff"));
-  text(p, f.txt.start_label, P.x(), P.y() + P.height() / 2 + 6, 16, hex("032b40"), Align::Centre, P.width());
+  rounded(p, P, 25, kSea);
+  text(p, f.txt.start_label, P.x(), P.y() + P.height() / 2 + 6, 16, kOnPill, Align::Centre, P.width());
   static const QString kMenu = _spaced(QStringLiteral("CONTINUE")) + QStringLiteral("        ") +
                                _spaced(QStringLiteral("OPTIONS"));
   text(p, kMenu, 0, f.B.bottom() + 40, 10, rgba(0.56, 0.91, 1.0, 0.6), Align::Centre, f.W);

@@ -6,6 +6,9 @@ namespace title {
 namespace {
 const QColor kBrown = rgba(0.43, 0.29, 0.18, 1);
 const QColor kInk = rgba(0.29, 0.2, 0.13, 1);
+const QColor kTitle = hex("4a3220");
+const QColor kBoxFrame = hex("f4e8d0");
+const QColor kOnBox = hex("fdf5e4");
 
 // The double frame; a canvas too small for a frame gets none rather than a mirrored one.
 void frames(QPainter& p, const Frame& f) {
@@ -19,7 +22,7 @@ void heading(QPainter& p, const Frame& f) {
   const double y = 0.2 * f.H;
   text(p, kOrnament, 0, y, 13, f.A, Align::Centre, f.W);
   text(p, _spaced(upper(f.txt.eyebrow)), 0, y + 34, 10, with_alpha(kBrown, 0.75), Align::Centre, f.W);
-  text(p, f.txt.title, 0, y + 44 + f.big, int(f.big), hex("4a3220"), Align::Centre, f.W);
+  text(p, f.txt.title, 0, y + 44 + f.big, int(f.big), kTitle, Align::Centre, f.W);
   wrapped(p, f.txt.subtitle, f.W / 2 - 200, y + 72 + f.big, 400, 15, with_alpha(kInk, 0.75), Align::Centre);
 }
 
@@ -28,9 +31,9 @@ void start_box(QPainter& p, const Frame& f) {
   {
     Aliased crisp(p);
     rect(p, B, f.A);
-    outline_rect(p, B.adjusted(4, 4, -4, -4), 2, hex("f4e8d0"));
+    outline_rect(p, B.adjusted(4, 4, -4, -4), 2, kBoxFrame);
   }
-  text(p, _spaced(upper(f.txt.start_label)), B.x(), B.y() + 31, 12, hex("fdf5e4"), Align::Centre, B.width());
+  text(p, _spaced(upper(f.txt.start_label)), B.x(), B.y() + 31, 12, kOnBox, Align::Centre, B.width());
   text(p, QStringLiteral("Continue        Options"), 0, B.bottom() + 36, 14, with_alpha(kInk, 0.65), Align::Centre,
        f.W);
 }

@@ -6,6 +6,7 @@ namespace title {
 
 namespace {
 const QColor kInk = hex("2b2b46");
+const QColor kPillShadow = hex("c23a48");
 
 // Twelve pieces rising from the bottom edge, each back at the bottom once it has risen 0.8 H.
 void confetti(QPainter& p, const Frame& f) {
@@ -35,7 +36,7 @@ void title_block(QPainter& p, const Frame& f) {
 
 void pill(QPainter& p, const Frame& f) {
   const QRectF P = scaled_about_centre(f.B, 1 + 0.03 * std::sin(2.9 * f.t));
-  rounded(p, P.translated(0, 6), 28, hex("c23a48"));
+  rounded(p, P.translated(0, 6), 28, kPillShadow);
   rounded(p, P, 28, f.A);
   text(p, QStringLiteral("\u25B6  ") + f.txt.start_label, P.x(), P.y() + P.height() / 2 + 8, 20, rgba(1, 1, 1),
        Align::Centre, P.width());

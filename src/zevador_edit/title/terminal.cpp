@@ -7,13 +7,15 @@ namespace title {
 
 namespace {
 const QColor kDim = rgba(0.3, 1.0, 0.53, 0.45);
+const QColor kTitle = hex("7dff9e");
+const QColor kOnBox = hex("071a0e");
 
 // The title and its block cursor, which blinks 0.6 s on and 0.5 s off.
 void title_block(QPainter& p, const Frame& f) {
   const double X = 0.09 * f.W, Y = 0.24 * f.H + 50 + 0.85 * f.big;
   const int size = int(0.85 * f.big);
   const QString title = upper(f.txt.title);
-  text(p, title, X, Y, size, hex("7dff9e"), Align::Left, f.W - X);
+  text(p, title, X, Y, size, kTitle, Align::Left, f.W - X);
   if (pmod(f.t, 1.1) < 0.6) {
     const double w = text_width(title, size);
     rect(p, QRectF(X + w + 12, Y - 0.6 * f.big, 0.28 * f.big, 0.66 * f.big), f.A);
@@ -27,7 +29,7 @@ void menu(QPainter& p, const Frame& f) {
     Aliased crisp(p);
     rect(p, B, f.A);
   }
-  text(p, QStringLiteral("[1] ") + upper(f.txt.start_label), B.x() + 14, B.y() + 27, 15, hex("071a0e"),
+  text(p, QStringLiteral("[1] ") + upper(f.txt.start_label), B.x() + 14, B.y() + 27, 15, kOnBox,
        Align::Left, B.width() - 20);
   const QColor ink = rgba(0.3, 1.0, 0.53, 0.55);
   text(p, QStringLiteral("[2] CONTINUE"), B.x(), B.y() + 74, 13, ink, Align::Left, 300);
