@@ -1,6 +1,7 @@
 #include "zevador_edit/title/look.h"
 
 #include "zevador_edit/title/looks.h"
+#include "zevador_edit/title/outline_text.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -12,13 +13,6 @@
 namespace title {
 
 namespace {
-// Titles reach 72 px, and Qt redraws glyphs above 64 px from their outlines every time (about 1 ms a
-// line at 1280 wide); a higher glyph-cache limit keeps them cached. A limit the user set is kept.
-[[maybe_unused]] const bool kGlyphCacheLimit = [] {
-  if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "128");
-  return true;
-}();
-
 using LookFn = QColor (*)(QPainter&, const Frame&);
 struct LookEntry { const char* id; LookFn fn; };
 const LookEntry kLooks[] = {
@@ -156,6 +150,15 @@ void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col)
   p.drawRect(r);
 }
 
+void outline_bars(QPainter& p, const QRectF& r, double width, const QColor& col) {
+  if (r.width() < width || r.height() < width) return;  // a frame inside out has nothing to show
+  const double h = width / 2;
+  p.fillRect(QRectF(r.x() - h, r.y() - h, r.width() + width, width), col);
+  p.fillRect(QRectF(r.x() - h, r.bottom() - h, r.width() + width, width), col);
+  p.fillRect(QRectF(r.x() - h, r.y() + h, width, r.height() - width), col);
+  p.fillRect(QRectF(r.right() - h, r.y() + h, width, r.height() - width), col);
+}
+
 void quad(QPainter& p, QPointF a, QPointF b, QPointF c, QPointF d, const QColor& col) {
   const QPointF pts[4] = {a, b, c, d};
   p.setPen(Qt::NoPen);
@@ -224,6 +227,7 @@ void text(QPainter& p, const QString& s, double x, double y, double size, const 
     const double tw = text_width(s, size);
     left = align == Align::Centre ? x + (w - tw) / 2 : x + w - tw;
   }
+  if (draw_outlined(p, s, left, y, size, col)) return;
   p.setFont(font_px(size));
   p.setPen(col);
   p.drawText(QPointF(left, y), s);

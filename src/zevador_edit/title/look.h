@@ -75,6 +75,8 @@ void disc(QPainter& p, QPointF c, double r, const QColor& col);
 void line(QPainter& p, QPointF a, QPointF b, double width, const QColor& col);
 void rect(QPainter& p, const QRectF& r, const QColor& col);
 void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col);
+/// The same outline as outline_rect, filled as four bars: far cheaper for canvas-sized frames.
+void outline_bars(QPainter& p, const QRectF& r, double width, const QColor& col);
 void quad(QPainter& p, QPointF a, QPointF b, QPointF c, QPointF d, const QColor& col);
 void polyline(QPainter& p, const std::vector<QPointF>& pts, double width, const QColor& col);
 /// Rounded box of radius r, with an optional border (width 0 for none).

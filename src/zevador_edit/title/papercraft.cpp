@@ -10,11 +10,11 @@ const QColor kTitle = hex("4a3220");
 const QColor kBoxFrame = hex("f4e8d0");
 const QColor kOnBox = hex("fdf5e4");
 
-// The double frame; a canvas too small for a frame gets none rather than a mirrored one.
+// The double frame; a canvas too small for a frame gets none rather than one turned inside out.
 void frames(QPainter& p, const Frame& f) {
   Aliased crisp(p);
-  if (f.W > 36 && f.H > 36) outline_rect(p, QRectF(18, 18, f.W - 36, f.H - 36), 2, with_alpha(kBrown, 0.5));
-  if (f.W > 52 && f.H > 52) outline_rect(p, QRectF(26, 26, f.W - 52, f.H - 52), 1, with_alpha(kBrown, 0.35));
+  outline_bars(p, QRectF(18, 18, f.W - 36, f.H - 36), 2, with_alpha(kBrown, 0.5));
+  outline_bars(p, QRectF(26, 26, f.W - 52, f.H - 52), 1, with_alpha(kBrown, 0.35));
 }
 
 void heading(QPainter& p, const Frame& f) {
@@ -31,7 +31,7 @@ void start_box(QPainter& p, const Frame& f) {
   {
     Aliased crisp(p);
     rect(p, B, f.A);
-    outline_rect(p, B.adjusted(4, 4, -4, -4), 2, kBoxFrame);
+    outline_bars(p, B.adjusted(4, 4, -4, -4), 2, kBoxFrame);
   }
   text(p, _spaced(upper(f.txt.start_label)), B.x(), B.y() + 31, 12, kOnBox, Align::Centre, B.width());
   text(p, QStringLiteral("Continue        Options"), 0, B.bottom() + 36, 14, with_alpha(kInk, 0.65), Align::Centre,

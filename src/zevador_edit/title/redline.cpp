@@ -10,13 +10,14 @@ const QColor kPaper = hex("f2f3f5");
 void backdrop(QPainter& p, const Frame& f) {
   static const Stops kNight = {{0.0, hex("14161b")}, {0.6, hex("1e2128")}, {1.0, hex("262a33")}};
   {
+    // Smoothing the faint glow and the low-contrast stripes shows little and costs most of the frame.
     Aliased crisp(p);
     _sgrad(p, f, kNight);
     disc(p, {0.7 * f.W, 0.2 * f.H}, 0.3 * f.W, with_alpha(kRed, 0.05));
+    const QColor kerb = with_alpha(kRed, 0.5);
+    for (double s = 0; s < f.W + 40; s += 46)
+      quad(p, {s, f.H}, {s + 22, f.H}, {s + 40, f.H - 34}, {s + 18, f.H - 34}, kerb);
   }
-  const QColor kerb = with_alpha(kRed, 0.5);
-  for (double s = 0; s < f.W + 40; s += 46)
-    quad(p, {s, f.H}, {s + 22, f.H}, {s + 40, f.H - 34}, {s + 18, f.H - 34}, kerb);
   text(p, QStringLiteral("LAP RECORD"), f.W - 240, 34, 10, rgba(0.95, 0.95, 0.96, 0.5), Align::Right, 220);
   text(p, QStringLiteral("01:24.309"), f.W - 240, 54, 15, kPaper, Align::Right, 220);
 }

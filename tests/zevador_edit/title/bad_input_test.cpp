@@ -59,14 +59,18 @@ TEST_P(BadInput, DrawsWithoutFault) {
   const Canvas c = canvas();
   const Texts tx = texts(std::get<1>(GetParam()));
   const QImage img = render(QString::fromLatin1(look().id), c.W, c.H, c.t, hex("ff5f6d"), tx);
-  if (c.W >= 100 && c.H >= 100) EXPECT_TRUE(near(at(img, 1, 2), hex(look().first_band), 0));
+  if (c.W >= 100 && c.H >= 100) {
+    EXPECT_TRUE(near(at(img, 1, 2), hex(look().first_band), 0));
+  }
   // Wrapped text stops after two lines however long it is.
   const auto log = logged(QString::fromLatin1(look().id), c.W, c.H, c.t, hex("ff5f6d"), tx);
   int lorem = 0;
   for (const Drawn& d : log->items())
     if (d.kind == Drawn::Text && d.text.contains(u"lorem")) ++lorem;
   EXPECT_LE(lorem, 2);
-  if (!look().shows_subtitle) EXPECT_EQ(lorem, 0);
+  if (!look().shows_subtitle) {
+    EXPECT_EQ(lorem, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInput,

@@ -41,6 +41,18 @@ inline ::testing::AssertionResult near(const QColor& a, const QColor& b, int tol
   return ::testing::AssertionFailure() << a.name().toStdString() << " is not " << b.name().toStdString();
 }
 
+/// How many pixels of rows [y0, y1) are within tol of colour c in every channel.
+inline int count_near(const QImage& img, int y0, int y1, const QColor& c, int tol = 8) {
+  int n = 0;
+  for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb px = img.pixel(x, y);
+      n += std::abs(qRed(px) - c.red()) <= tol && std::abs(qGreen(px) - c.green()) <= tol &&
+           std::abs(qBlue(px) - c.blue()) <= tol;
+    }
+  return n;
+}
+
 /// What colour c at alpha a over the opaque background bg looks like.
 inline QColor over(const QColor& bg, const QColor& c, double a) {
   return title::blend(bg, c, a).toRgb();

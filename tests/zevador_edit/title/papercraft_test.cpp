@@ -45,20 +45,30 @@ TEST(Papercraft, PixelsShowBandFramesAndFramedBox) {
   EXPECT_TRUE(near(at(img, B.x() + 8, B.center().y()), kAccent));
 }
 
-struct Small { int W, H; size_t frames; };
+struct Small { int W, H; int frames; };
 std::ostream& operator<<(std::ostream& os, const Small& s) { return os << s.W << "x" << s.H; }
 class PapercraftSmall : public ::testing::TestWithParam<Small> {};
 
 // A canvas too small for a frame draws none, rather than one turned inside out.
 TEST_P(PapercraftSmall, DrawsOnlyTheFramesThatFit) {
   const auto log = logged(kId, GetParam().W, GetParam().H, 0, kAccent, sample());
-  size_t frames = 0;
-  for (const Drawn& d : log->items())
-    if (d.kind == Drawn::Stroke && (d.colour.rgba() == rgba(0.43, 0.29, 0.18, 0.5).rgba() ||
-                                    d.colour.rgba() == rgba(0.43, 0.29, 0.18, 0.35).rgba()))
-      ++frames;
-  EXPECT_EQ(frames, GetParam().frames);
+  const size_t bars = log->fills(rgba(0.43, 0.29, 0.18, 0.5)).size() + log->fills(rgba(0.43, 0.29, 0.18, 0.35)).size();
+  EXPECT_EQ(bars, 4u * GetParam().frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PapercraftSmall, ::testing::Values(
-    Small{1000, 600, 2}, Small{53, 53, 2}, Small{52, 600, 1}, Small{40, 40, 1}, Small{36, 600, 0}, Small{1, 1, 0}));
+    Small{1000, 600, 2}, Small{53, 53, 2}, Small{52, 600, 1}, Small{40, 40, 1}, Small{37, 600, 0}, Small{1, 1, 0}));
+
+TEST(OutlineBars, FramesTheRectangleOnceWithSquareCorners) {
+  QImage img(40, 40, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  outline_bars(p, QRectF(10, 10, 20, 20), 2, rgba(0, 0, 0, 0.5));
+  p.end();
+  const QColor half = over(Qt::white, Qt::black, 0.5);
+  for (const QPointF& q : {QPointF(9, 9), QPointF(30, 9), QPointF(9, 30), QPointF(30, 30), QPointF(20, 10), QPointF(10, 20)})
+    EXPECT_TRUE(near(at(img, q.x(), q.y()), half, 1)) << q.x() << "," << q.y();  // corners covered once, not twice
+  EXPECT_TRUE(near(at(img, 20, 20), Qt::white, 0));
+  EXPECT_TRUE(near(at(img, 8, 20), Qt::white, 0));
+  EXPECT_TRUE(near(at(img, 12, 20), Qt::white, 0));
+}

@@ -75,6 +75,16 @@ TEST(Playbox, PixelsShowBandPillShadowAndIcons) {
   EXPECT_TRUE(near(at(img, 500, y), over(band, Qt::white, 0.85)));
 }
 
+// Titles above 64 px leave the glyph cache for outlines; they must still show. t = 0: no bob.
+TEST(Playbox, TitleShowsAtEveryWidth) {
+  for (const int W : {500, 1000, 1280, 2000}) {
+    const int H = W * 9 / 16;
+    const double base = 0.24 * H + big_for(W);
+    const QImage img = render(kId, W, H, 0, kAccent, sample());
+    EXPECT_GT(count_near(img, int(base - big_for(W)), int(base), Qt::white), 200) << W;
+  }
+}
+
 TEST(Playbox, PillPulsesAboutTheFixedRectangle) {
   const QRectF B = preview_start_rect(kId, 1000, 600);
   const double grown = M_PI / (2 * 2.9), shrunk = 3 * M_PI / (2 * 2.9);

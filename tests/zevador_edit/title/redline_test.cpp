@@ -56,6 +56,15 @@ TEST(Redline, TextsAreUpperCasedAndSpaced) {
   EXPECT_FALSE(log->shows(QStringLiteral("Never")));  // this look never shows the subtitle
 }
 
+TEST(Redline, TitleShowsAtEveryWidth) {
+  for (const int W : {500, 1000, 1280, 2000}) {
+    const int H = W * 9 / 16;
+    const double base = 0.34 * H + big_for(W) + 14;
+    const QImage img = render(kId, W, H, 0, kAccent, sample());
+    EXPECT_GT(count_near(img, int(base - big_for(W)), int(base), hex("f2f3f5")), 200) << W;
+  }
+}
+
 TEST(Redline, UpperCasingFollowsUnicode) {
   Texts tx = sample();
   tx.eyebrow = QString::fromUtf8("straße");
