@@ -1,0 +1,3 @@
+#pragma once
+/// Decoded images by key; filled in by the texture cache.
+class TextureCache {};
