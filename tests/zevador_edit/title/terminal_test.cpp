@@ -27,7 +27,7 @@ TEST(Terminal, TitleAndCursorAt1000By600) {
   const auto title = log->texts(QStringLiteral("MAINFRAME"));
   ASSERT_EQ(title.size(), 1u);
   EXPECT_DOUBLE_EQ(title[0].at.x(), 90);
-  EXPECT_DOUBLE_EQ(title[0].at.y(), 238.2);
+  EXPECT_NEAR(title[0].at.y(), 238.2, 1.0 / 64);  // text is placed in 1/64 px steps
   EXPECT_EQ(title[0].px, 44);
   const auto cur = cursors(0);
   ASSERT_EQ(cur.size(), 1u);
@@ -64,7 +64,7 @@ TEST(Terminal, LinesAndMenu) {
     const auto found = log->texts(QString::fromUtf8(r.text));
     ASSERT_EQ(found.size(), 1u) << r.text;
     EXPECT_DOUBLE_EQ(found[0].at.x(), r.x) << r.text;
-    EXPECT_DOUBLE_EQ(found[0].at.y(), r.y) << r.text;
+    EXPECT_NEAR(found[0].at.y(), r.y, 1.0 / 64) << r.text;
     EXPECT_EQ(found[0].px, r.px) << r.text;
   }
   EXPECT_EQ(log->texts(QStringLiteral("[1] START"))[0].colour.rgba(), hex("071a0e").rgba());
