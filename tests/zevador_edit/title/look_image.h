@@ -1,6 +1,7 @@
 #pragma once
-// Draws a title look into an image the way the canvas does, and compares pixel colours.
+// Pixel checks for the look tests, on top of the shared look fixture.
 #include "zevador_edit/title/look.h"
+#include "zevador_edit/title/look_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,7 @@ namespace title_test {
 
 /// The look drawn with its footer into a W x H image, anti-aliased like the canvas.
 inline QImage render(const QString& id, int W, int H, double t, const QColor& accent, const title::Texts& tx = {}) {
-  QImage img(std::max(W, 1), std::max(H, 1), QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::black);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  title::draw_preview(p, id, title::make_frame(id, W, H, t, accent, tx));
-  return img;
+  return look_test::render(id.toLatin1().constData(), std::max(W, 1), std::max(H, 1), t, tx, accent);
 }
 
 /// The four texts of a title screen, from UTF-8.
@@ -33,11 +29,9 @@ inline title::Texts texts_of(const char* title, const char* eyebrow, const char*
 /// The pixel at (x, y), as an opaque colour.
 inline QColor at(const QImage& img, double x, double y) { return QColor(img.pixel(int(x), int(y))); }
 
-/// Whether a and b differ by at most tol in every channel of red, green and blue.
+/// look_test::near, telling both colours when they differ.
 inline ::testing::AssertionResult near(const QColor& a, const QColor& b, int tol = 2) {
-  if (std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
-      std::abs(a.blue() - b.blue()) <= tol)
-    return ::testing::AssertionSuccess();
+  if (look_test::near(a, b, tol)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << a.name().toStdString() << " is not " << b.name().toStdString();
 }
 
@@ -45,17 +39,11 @@ inline ::testing::AssertionResult near(const QColor& a, const QColor& b, int tol
 inline int count_near(const QImage& img, int y0, int y1, const QColor& c, int tol = 8) {
   int n = 0;
   for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QRgb px = img.pixel(x, y);
-      n += std::abs(qRed(px) - c.red()) <= tol && std::abs(qGreen(px) - c.green()) <= tol &&
-           std::abs(qBlue(px) - c.blue()) <= tol;
-    }
+    for (int x = 0; x < img.width(); ++x) n += look_test::near(QColor(img.pixel(x, y)), c, tol);
   return n;
 }
 
 /// What colour c at alpha a over the opaque background bg looks like.
-inline QColor over(const QColor& bg, const QColor& c, double a) {
-  return title::blend(bg, c, a).toRgb();
-}
+inline QColor over(const QColor& bg, const QColor& c, double a) { return look_test::over(bg, title::with_alpha(c, a)); }
 
 }  // namespace title_test
