@@ -1,6 +1,7 @@
 #include "zevador_edit/title/look.h"
 
 #include "zevador_edit/title/looks.h"
+#include "zevador_edit/title/outline_text.h"
 
 #include "common/text.h"
 
@@ -173,6 +174,15 @@ void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col)
   p.drawRect(r);
 }
 
+void outline_bars(QPainter& p, const QRectF& r, double width, const QColor& col) {
+  if (r.width() < width || r.height() < width) return;  // a frame inside out has nothing to show
+  const double h = width / 2;
+  p.fillRect(QRectF(r.x() - h, r.y() - h, r.width() + width, width), col);
+  p.fillRect(QRectF(r.x() - h, r.bottom() - h, r.width() + width, width), col);
+  p.fillRect(QRectF(r.x() - h, r.y() + h, width, r.height() - width), col);
+  p.fillRect(QRectF(r.right() - h, r.y() + h, width, r.height() - width), col);
+}
+
 void quad(QPainter& p, QPointF a, QPointF b, QPointF c, QPointF d, const QColor& col) {
   const QPointF pts[4] = {a, b, c, d};
   p.setPen(Qt::NoPen);
@@ -199,6 +209,16 @@ void rounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, do
   const double rr = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
   p.drawRoundedRect(r, rr, rr);
 }
+
+QRectF scaled_about_centre(const QRectF& r, double k) {
+  const QPointF c = r.center();
+  return {c.x() - k * r.width() / 2, c.y() - k * r.height() / 2, k * r.width(), k * r.height()};
+}
+
+Aliased::Aliased(QPainter& p) : p_(p), was_(p.testRenderHint(QPainter::Antialiasing)) {
+  p_.setRenderHint(QPainter::Antialiasing, false);
+}
+Aliased::~Aliased() { p_.setRenderHint(QPainter::Antialiasing, was_); }
 
 QFont font_px(double size) {
   static std::map<int, QFont> cache;
@@ -268,6 +288,7 @@ void text(QPainter& p, const QString& raw, double x, double y, double size, cons
   if (line.isValid()) line.setLineWidth(1e6);
   layout.endLayout();
   if (!line.isValid()) return;
+  if (draw_outlined(p, layout.text(), aligned_left(x, w, line.naturalTextWidth(), align), y, size, col)) return;
   p.setPen(col);
   draw_line(p, line, x, w, y, align);
 }
