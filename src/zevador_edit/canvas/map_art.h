@@ -1,5 +1,7 @@
 #pragma once
 // Where the map painter gets its images: the texture cache in the editor, a plain decoder offline.
+#include "zevador_edit/canvas/tile_cache.h"
+
 #include <QImage>
 #include <string>
 
@@ -12,4 +14,7 @@ class MapArt {
   virtual const QImage& object_art(const std::string& id) = 0;
   /// The image of a sprite reference.
   virtual const QImage& sprite_art(const std::string& ref) = 0;
+
+  /// Device-sized copies of this art, kept from frame to frame.
+  TileCache scaled;
 };

@@ -5,120 +5,111 @@
 
 #include <QPainter>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace {
-// Ground ids repeat across a map: remember the few a frame meets instead of asking per cell.
-class GroundMemo {
+// Whole device pixels at both edges, so neighbouring tiles meet without gaps or seams.
+QRect device_rect(const QTransform& t, const QRectF& r) {
+  const QRectF d = t.mapRect(r);
+  const int l = int(std::lround(d.left())), tp = int(std::lround(d.top()));
+  return {l, tp, int(std::lround(d.right())) - l, int(std::lround(d.bottom())) - tp};
+}
+
+// Blits device-sized copies of the art; the few looks of a frame are remembered here so the
+// shared cache is asked once per look, not once per cell.
+class Blitter {
  public:
-  explicit GroundMemo(MapArt& art) : art_(art) {}
-  const QImage& operator()(const std::string& id) {
-    for (const auto& [key, img] : seen_)
-      if (key == id) return *img;
-    seen_.emplace_back(id, &art_.ground_art(id));
-    return *seen_.back().second;
+  Blitter(QPainter& p, TileCache& cache) : p_(p), cache_(cache) {}
+  void draw(const QRect& at, const QImage& src, TileLook look) {
+    if (at.width() <= 0 || at.height() <= 0) return;
+    look.size = at.size();
+    p_.drawImage(at.topLeft(), tile(src, look));
   }
 
  private:
-  MapArt& art_;
-  std::vector<std::pair<std::string, const QImage*>> seen_;
+  struct Seen {
+    const QImage* src;
+    QSize size;
+    bool flip;
+    TileGrid grid;
+    const QImage* tile;
+  };
+  const QImage& tile(const QImage& src, const TileLook& look) {
+    for (const Seen& s : seen_)
+      if (s.src == &src && s.size == look.size && s.flip == look.flip && s.grid == look.grid) return *s.tile;
+    const QImage& t = cache_.get(src, look);
+    if (seen_.size() < 64) seen_.push_back({&src, look.size, look.flip, look.grid, &t});
+    return t;
+  }
+  QPainter& p_;
+  TileCache& cache_;
+  std::vector<Seen> seen_;
 };
 
 struct Frame {
   const MapScene& sc;
   MapSize s;
   QPointF centre;
-  const QRectF* view;  // anchor space; nullptr draws everything
-  QRectF ground_ext, standing_ext;
+  const QRectF* view;     // anchor space; nullptr draws everything
+  QTransform to_device;   // anchor space to the painter's untransformed coordinates
 
   QPointF anchor(double x, double y) const { return sc.proj._to_screen(x, y) - centre; }
   CellWindow window(const QRectF& extent) const {
     return view ? CellWindow::near(sc.proj, s, extent, *view) : CellWindow::all(s);
   }
   bool shows(const QRectF& r) const { return !view || meets(r, *view); }
+  double unit() const { return to_device.m11(); }  // device pixels per map unit
 };
 
-void draw_ground(QPainter& p, const Frame& f, MapArt& art) {
-  GroundMemo memo(art);
-  const CellWindow win = f.window(f.ground_ext);
+// The grid is part of each ground tile's copy: drawing it cell by cell as strokes costs far more.
+TileLook ground_look(const Frame& f) {
+  TileLook look;
+  if (!f.sc.grid_on) return look;
+  look.grid = f.sc.proj.iso ? TileGrid::Diamond : TileGrid::Square;
+  look.line = f.unit();
+  look.diamond = f.sc.proj.iso ? f.sc.proj.tile_h / (f.sc.proj.tile_h + 12) : 1;
+  return look;
+}
+
+void draw_ground(Blitter& b, const Frame& f, MapArt& art) {
+  const TileLook look = ground_look(f);
+  const CellWindow win = f.window(f.sc.proj.ground_extent());
+  std::string last_id;
+  const QImage* last = nullptr;
   for (int y = win.y0(); y < win.y1(); ++y) {
     const RowSpan r = win.row(y);
     for (int x = r.x0; x < r.x1; ++x) {
       const QRectF rect = f.sc.proj._ground_rect(f.anchor(x, y));
       if (!f.shows(rect)) continue;
-      p.drawImage(rect, memo(cell_ground(*f.sc.map, y * f.s.w + x, f.sc.default_tile)));
+      std::string id = cell_ground(*f.sc.map, y * f.s.w + x, f.sc.default_tile);
+      if (!last || id != last_id) last = &art.ground_art(id), last_id = std::move(id);
+      b.draw(device_rect(f.to_device, rect), *last, look);
     }
   }
 }
 
-void draw_iso_grid(QPainter& p, const Frame& f) {
-  const double hw = f.sc.proj.tile_w / 2, th = f.sc.proj.tile_h;
-  const CellWindow win = f.window(f.ground_ext);
-  for (int y = win.y0(); y < win.y1(); ++y) {
-    const RowSpan r = win.row(y);
-    for (int x = r.x0; x < r.x1; ++x) {
-      const QPointF a = f.anchor(x, y);
-      if (!f.shows(f.sc.proj._ground_rect(a))) continue;
-      const QPointF d[5] = {a, a + QPointF(hw, th / 2), a + QPointF(0, th), a + QPointF(-hw, th / 2), a};
-      p.drawPolyline(d, 5);
-    }
-  }
-}
-
-void draw_flat_grid(QPainter& p, const Frame& f) {
-  const double tw = f.sc.proj.tile_w, th = f.sc.proj.tile_h;
-  const QPointF c = f.centre;
-  for (int x = 0; x <= f.s.w; ++x) {
-    const QLineF l(x * tw - c.x(), -c.y(), x * tw - c.x(), f.s.h * th - c.y());
-    if (f.shows(QRectF(l.p1(), l.p2()))) p.drawLine(l);
-  }
-  for (int y = 0; y <= f.s.h; ++y) {
-    const QLineF l(-c.x(), y * th - c.y(), f.s.w * tw - c.x(), y * th - c.y());
-    if (f.shows(QRectF(l.p1(), l.p2()))) p.drawLine(l);
-  }
-}
-
-void draw_grid(QPainter& p, const Frame& f) {
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(0, 0, 0, 36), 1.0));  // black at opacity 0.14
-  p.setBrush(Qt::NoBrush);
-  if (f.sc.proj.iso)
-    draw_iso_grid(p, f);
-  else
-    draw_flat_grid(p, f);
-}
-
-void outline(QPainter& p, const QRectF& r, double grow, double opacity, double zoom) {
-  p.setRenderHint(QPainter::Antialiasing, true);
+void outline(QPainter& p, const Frame& f, const QRectF& r, double grow, double opacity) {
   QColor c = map_accent();
   c.setAlphaF(float(opacity));
-  p.setPen(QPen(c, 2 / zoom));
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(c, 2 * f.unit() / f.sc.zoom));  // 2 canvas pixels at any zoom
   p.setBrush(Qt::NoBrush);
-  p.drawRect(r.adjusted(-grow, -grow, grow, grow));
+  p.drawRect(f.to_device.mapRect(r.adjusted(-grow, -grow, grow, grow)));
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// Mirrored left to right within the same rectangle.
-void draw_standing(QPainter& p, const QRectF& r, const QImage& img, bool flip) {
-  if (!flip) return p.drawImage(r, img);
-  const QTransform t = p.worldTransform();
-  p.setWorldTransform(QTransform(-1, 0, 0, 1, 2 * r.center().x(), 0) * t);
-  p.drawImage(r, img);
-  p.setWorldTransform(t);
-}
-
-void draw_entries(QPainter& p, const Frame& f, MapArt& art) {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  const CellWindow win = f.window(f.standing_ext);
+void draw_entries(QPainter& p, Blitter& b, const Frame& f, MapArt& art) {
+  const CellWindow win = f.window(f.sc.proj.standing_extent());
   for (const DrawEntry& e : build_draw_list(f.sc, art, win, f.view)) {
     const QRectF r = f.sc.proj._standing_rect(e.point);
-    if (e.sel) outline(p, r, 3, 0.9, f.sc.zoom);
-    draw_standing(p, r, *e.texture, e.flip);
+    if (e.sel) outline(p, f, r, 3, 0.9);
+    TileLook look;
+    look.flip = e.flip;
+    b.draw(device_rect(f.to_device, r), *e.texture, look);
   }
 }
 
-void draw_ghost(QPainter& p, const Frame& f, MapArt& art) {
+void draw_ghost(QPainter& p, Blitter& b, const Frame& f, MapArt& art) {
   if (f.sc.hover_cell < 0 || !f.sc.tool) return;
   const std::string mode = jr::str(*f.sc.tool, "mode");
   const QImage* img = nullptr;
@@ -126,9 +117,9 @@ void draw_ghost(QPainter& p, const Frame& f, MapArt& art) {
   if (mode == "entity") img = &art.sprite_art(jr::str(jr::object(*f.sc.tool, "person"), "sprite"));
   if (!img) return;
   const QRectF r = f.sc.proj._standing_rect(f.anchor(f.sc.hover_cell % f.s.w, f.sc.hover_cell / f.s.w));
-  outline(p, r, 2, 0.7, f.sc.zoom);
+  outline(p, f, r, 2, 0.7);
   p.setOpacity(0.55);
-  p.drawImage(r, *img);
+  b.draw(device_rect(f.to_device, r), *img, TileLook{});
   p.setOpacity(1);
 }
 }  // namespace
@@ -136,27 +127,52 @@ void draw_ghost(QPainter& p, const Frame& f, MapArt& art) {
 QColor map_fill() { return QColor::fromRgbF(0.07f, 0.08f, 0.13f); }
 QColor map_accent() { return QColor::fromRgbF(0.0f, 1.0f, 0.52f); }
 
+namespace {
+// One band of the frame, everything clipped to it and in the frame's order.
+void paint_band(QPainter& p, Blitter& b, const Frame& f, MapArt& art, const std::vector<DrawEntry>& list) {
+  draw_ground(b, f, art);
+  for (const DrawEntry& e : list) {
+    const QRectF r = f.sc.proj._standing_rect(e.point);
+    if (!f.shows(r)) continue;
+    if (e.sel) outline(p, f, r, 3, 0.9);
+    TileLook look;
+    look.flip = e.flip;
+    b.draw(device_rect(f.to_device, r), *e.texture, look);
+  }
+  draw_ghost(p, b, f, art);
+}
+
+constexpr int kBand = 256;  // rows kept warm in cache while the tiles of a band land on them
+}  // namespace
+
 void paint_map(QPainter& p, const MapScene& scene, MapArt& art, QSizeF canvas, QRectF exposed, bool cull) {
   p.fillRect(QRectF(QPointF(0, 0), canvas), map_fill());
   if (!scene.map) return;
   const MapSize s = map_size(*scene.map);
   if (!s.drawable() || !(scene.zoom > 0 && std::isfinite(scene.zoom)) || !scene.proj.drawable()) return;
   const QTransform t = view_transform(canvas, scene.cam, scene.zoom);
+  const QTransform inv = t.inverted();
   // Culling keeps a margin for outlines (3 units) and for smoothing, which may reach a pixel or two.
   const double m = 3 + 3 / scene.zoom;
-  const QRectF view = t.inverted().mapRect(exposed).adjusted(-m, -m, m, m);
-  const Frame f{scene, s, scene.proj._map_centre(s.w, s.h), cull ? &view : nullptr,
-                scene.proj.ground_extent(), scene.proj.standing_extent()};
+  const QRectF view = inv.mapRect(exposed).adjusted(-m, -m, m, m);
   p.save();
-  // Images are drawn aliased so that neighbouring tiles meet without seams; lines are smoothed.
+  const QTransform to_device = t * p.worldTransform();
+  const Frame whole{scene, s, scene.proj._map_centre(s.w, s.h), cull ? &view : nullptr, to_device};
+  const std::vector<DrawEntry> list =
+      build_draw_list(scene, art, whole.window(scene.proj.standing_extent()), whole.view);
+  p.setWorldTransform(QTransform());
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.setWorldTransform(t, true);
-  draw_ground(p, f, art);
-  if (scene.grid_on) draw_grid(p, f);
-  draw_entries(p, f, art);
-  draw_ghost(p, f, art);
+  Blitter b(p, art.scaled);
+  const QRectF dev = p.worldTransform().isIdentity() ? to_device.mapRect(inv.mapRect(exposed)) : exposed;
+  for (double top = std::floor(dev.top()); top < dev.bottom(); top += kBand) {
+    const QRectF band(dev.left(), top, dev.width(), kBand);
+    const QRectF band_view = to_device.inverted().mapRect(band).adjusted(-m, -m, m, m);
+    p.setClipRect(band);
+    const Frame f{scene, s, whole.centre, cull ? &band_view : nullptr, to_device};
+    paint_band(p, b, f, art, list);
+  }
   p.restore();
+  art.scaled.trim();
 }
 
 QRectF level_bounds(const MapScene& scene) {
