@@ -109,8 +109,78 @@ Json parse_object(const std::string& bytes) {
   return j.is_object() ? j : Json::object();
 }
 
+namespace {
+// A compact writer several times faster than the library's on large documents (saves of big levels).
+bool plain_ascii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+  return true;
+}
+
+void write(const Json& j, std::string& out) {
+  switch (j.type()) {
+    case Json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!first) out += ',';
+        first = false;
+        if (plain_ascii(it.key())) {
+          out += '"';
+          out += it.key();
+          out += '"';
+        } else {
+          out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+        out += ':';
+        write(it.value(), out);
+      }
+      out += '}';
+      return;
+    }
+    case Json::value_t::array: {
+      out += '[';
+      for (size_t i = 0; i < j.size(); ++i) {
+        if (i) out += ',';
+        write(j[i], out);
+      }
+      out += ']';
+      return;
+    }
+    case Json::value_t::string: {
+      const std::string& s = j.get_ref<const std::string&>();
+      if (plain_ascii(s)) {
+        out += '"';
+        out += s;
+        out += '"';
+      } else {
+        out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+      }
+      return;
+    }
+    case Json::value_t::null:
+      out += "null";
+      return;
+    case Json::value_t::boolean:
+      out += j.get<bool>() ? "true" : "false";
+      return;
+    case Json::value_t::number_integer:
+      out += std::to_string(j.get<int64_t>());
+      return;
+    case Json::value_t::number_unsigned:
+      out += std::to_string(j.get<uint64_t>());
+      return;
+    default:
+      out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+}  // namespace
+
 std::string dump(const Json& j) {
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string out;
+  out.reserve(4096);
+  write(j, out);
+  return out;
 }
 
 }  // namespace jr

@@ -37,7 +37,21 @@ TEST(JsonRead, ParseObjectGivesEmptyForAnythingElse) {
   for (const char* bad : {"", "[1,2]", "42", "\"x\"", "{bad", "null"}) EXPECT_TRUE(jr::parse_object(bad).empty()) << bad;
 }
 
+TEST(JsonRead, DumpWritesWhatTheLibraryWrites) {
+  const Json cases[] = {
+      Json::parse(R"({"b":[1,-2,3.25,1e300,true,false,null],"a":{"k\"ey":"q\"uote\\back\nline\u0001"},"u":"é😀"})"),
+      Json::array(), Json::object(), Json(18446744073709551615ull), Json(-0.5), Json("plain"),
+      Json{{"z", 1}, {"a", 2}},  // order is kept
+  };
+  for (const Json& j : cases) {
+    EXPECT_EQ(jr::dump(j), j.dump()) << j.dump();
+    EXPECT_EQ(jr::parse(jr::dump(j)), j);
+  }
+}
+
 TEST(JsonRead, DumpReplacesInvalidUtf8) {
-  Json j = {{"t", std::string("a\xff" "b")}};
-  EXPECT_NO_THROW(jr::dump(j));
+  Json j = {{"t", std::string("a\xff" "b")}, {std::string("k\xfe"), 1}};
+  std::string out;
+  ASSERT_NO_THROW(out = jr::dump(j));
+  EXPECT_TRUE(jr::parse(out).is_object()) << out;
 }

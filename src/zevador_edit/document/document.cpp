@@ -5,9 +5,11 @@
 #include "zevador_edit/document/presets.h"
 
 namespace {
-Json take(const Json& payload, const char* key, bool want_object) {
-  const Json* v = jr::at(payload, key);
-  if (v && (want_object ? v->is_object() : v->is_array())) return *v;
+Json take(Json& payload, const char* key, bool want_object) {
+  if (payload.is_object()) {
+    auto it = payload.find(key);
+    if (it != payload.end() && (want_object ? it->is_object() : it->is_array())) return std::move(*it);
+  }
   return want_object ? Json::object() : Json::array();
 }
 
@@ -19,9 +21,10 @@ bool non_empty_list(const Json& owner, const char* obj_key, const char* list_key
 }
 }  // namespace
 
-void Document::setup(const QString& id, const Json& raw) {
-  static const Json kEmpty = Json::object();
-  const Json& payload = raw.is_object() ? raw : kEmpty;
+void Document::setup(const QString& id, const Json& payload) { setup(id, Json(payload)); }
+
+void Document::setup(const QString& id, Json&& payload) {
+  if (!payload.is_object()) payload = Json::object();
   project_id = id;
   def = take(payload, "def", true);
   studio = take(payload, "studio", true);

@@ -23,6 +23,8 @@ class Document {
 
   /// Makes any payload whole and takes it as the document; keeps map_i and editor state.
   void setup(const QString& id, const Json& payload);
+  /// The same, taking the payload's parts over instead of copying them.
+  void setup(const QString& id, Json&& payload);
   /// The template label of the game's template.
   QString _style_name() const;
   /// A new blank level (24x12 for side-on games, else 16x16) of the default ground.

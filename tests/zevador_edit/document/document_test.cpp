@@ -178,6 +178,14 @@ TEST(SaveBody, NameDefStudioAndTemplate) {
   EXPECT_EQ(save_body(no_t)["name"], "3");
 }
 
+TEST(SaveBody, TextIsTheSameBody) {
+  for (const char* payload : {R"({"def":{"title":"T","template":"iso","zz":[1]},"studio":{"x":"é"}})", R"({"def":{"title":3}})"}) {
+    Document d = made(payload);
+    EXPECT_EQ(jr::parse(save_body_text(d)), save_body(d)) << payload;
+    EXPECT_EQ(jr::parse(save_body_text(d, "top")), save_body(d, "top")) << payload;
+  }
+}
+
 TEST(StyleName, LabelsAndTitleCase) {
   const std::pair<const char*, const char*> rows[] = {
       {"iso", "Isometric"}, {"top", "Top-down"}, {"2d", "Side-on 2D"}, {"farm", "Farm & Town"},

@@ -1,0 +1,93 @@
+#include "launcher/launcher.h"
+
+#include "common/settings.h"
+#include "launcher/colours.h"
+#include "sample/sample_project.h"
+#include "zevador_edit/workspace/editor.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+Launcher::Launcher(const QStringList& user_args, QWidget* parent) : QWidget(parent), args_(user_args) {
+  net_ = new QNetworkAccessManager(this);
+}
+
+Launcher::~Launcher() = default;
+
+QString Launcher::_arg(const QString& key) const { return switch_value(args_, key); }
+
+void Launcher::start() {
+  _register_protocol();
+  setWindowTitle(QStringLiteral("Game Launcher"));
+  bg_ = new QWidget(this);
+  bg_->setAutoFillBackground(true);
+  QPalette pal = bg_->palette();
+  pal.setColor(QPalette::Window, lc::BG);
+  bg_->setPalette(pal);
+  build_home();
+  if (!_arg(QStringLiteral("editor-smoke")).isEmpty()) {
+    const Json sample = _smoke_data(!_arg(QStringLiteral("with-level")).isEmpty());
+    QTimer::singleShot(0, this, [this, sample] { _open_editor_data(QStringLiteral("smoke-project"), sample); });
+    return;
+  }
+  _load_session();
+  if (!_refresh_token.isEmpty()) {
+    _login_box->hide();
+    _who->setText(email);
+    _load_projects();
+  } else {
+    _status->setText(QStringLiteral("Welcome. Sign in to edit your games."));
+  }
+}
+
+void Launcher::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (bg_) bg_->setGeometry(rect());
+  if (_home) _home->setGeometry(rect());
+  if (_editor) _editor->setGeometry(rect());
+}
+
+void Launcher::_open_editor_data(const QString& id, const Json& payload) {
+  auto* ed = new Editor(this);
+  ed->setup(this, id, payload);
+  _editor = ed;
+  _home->hide();
+  ed->setGeometry(rect());
+  ed->show();
+  ed->raise();
+  ed->start();
+  const QString mode = _arg(QStringLiteral("smoke-mode"));
+  if (!mode.isEmpty()) ed->_set_mode(mode);
+  if (!_arg(QStringLiteral("show-begin")).isEmpty()) ed->_show_begin();
+  const QString shot = _arg(QStringLiteral("shot"));
+  if (!shot.isEmpty()) _take_smoke_shot(shot);
+}
+
+void Launcher::_edit_closed() {
+  _editor = nullptr;
+  _home->show();
+  _load_projects();
+}
+
+void Launcher::_take_smoke_shot(const QString& path) {
+  QTimer::singleShot(800, this, [this, path] {
+    update();
+    // One more trip through the event loop lets the next frame be painted first.
+    QTimer::singleShot(0, this, [this, path] { write_smoke_shot(path); });
+  });
+}
+
+void Launcher::write_smoke_shot(const QString& path) {
+  const QImage img = grab().toImage();
+  const bool ok = !img.isNull() && img.save(path, "PNG");
+  if (!ok) std::fprintf(stderr, "game-launcher: cannot write the screenshot to %s\n", qPrintable(path));
+  emit smokeShotTaken(ok);
+  QCoreApplication::exit(ok ? 0 : 1);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The application's root: the home card, the account, and at most one editor at a time.
+#include "common/json_read.h"
+#include "launcher/response.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+class QNetworkAccessManager;
+class Editor;
+
+class Launcher : public QWidget {
+  Q_OBJECT
+ public:
+  /// Builds the window from the user arguments (those after the lone "--").
+  explicit Launcher(const QStringList& user_args, QWidget* parent = nullptr);
+  ~Launcher() override;
+
+  /// Runs the start-up steps; call once after construction.
+  void start();
+
+  // Account state.
+  QString email;
+  bool busy = false;
+  QString _refresh_token, _id_token;
+  double _id_token_exp = 0;
+
+  // Home card parts other flows read and write.
+  QWidget* _home = nullptr;
+  QVBoxLayout* _panel = nullptr;
+  QWidget* _login_box = nullptr;
+  QWidget* _list_box = nullptr;
+  QVBoxLayout* _list_layout = nullptr;
+  QLineEdit* _email_edit = nullptr;
+  QLineEdit* _pass_edit = nullptr;
+  QLabel* _who = nullptr;
+  QLabel* _status = nullptr;
+  QPointer<Editor> _editor;
+
+  /// The value of switch "--key": "1" when bare, the text after "=", or "".
+  QString _arg(const QString& key) const;
+  /// Creates the editor for a game and shows it over the home card.
+  void _open_editor_data(const QString& id, const Json& payload);
+  /// Called by the editor as it closes: the home card returns and the list reloads.
+  void _edit_closed();
+  /// After 0.8 s and one more frame, writes the window's image to path and quits.
+  void _take_smoke_shot(const QString& path);
+
+  // Service client and session.
+  /// One request to GAPI + path; suspends the caller until the response record is ready.
+  QCoro::Task<Response> _http(QString method, QString path, Json body = Json::object(), bool use_auth = true);
+  /// The editor's entry to the service: _http with the bearer token.
+  QCoro::Task<Response> _ghttp(QString method, QString path, Json body = Json::object());
+  /// True when a usable identity token is held, refreshing it first when needed.
+  QCoro::Task<bool> _ensure_token();
+  void _load_session();
+  void _save_session();
+
+  // Sign-in, game list, link scheme.
+  void _do_login();
+  void _google_login();
+  void _load_projects();
+  void _register_protocol();
+
+  /// The launcher's network access; requests made through it outlive a closed editor.
+  QNetworkAccessManager* net() const { return net_; }
+
+ signals:
+  /// Emitted after a smoke shot was attempted, with whether the file was written.
+  void smokeShotTaken(bool written);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void build_home();
+  void write_smoke_shot(const QString& path);
+
+  QStringList args_;
+  QWidget* bg_ = nullptr;
+  QNetworkAccessManager* net_ = nullptr;
+};

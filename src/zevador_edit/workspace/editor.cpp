@@ -1,0 +1,120 @@
+#include "zevador_edit/workspace/editor.h"
+
+#include "launcher/launcher.h"
+#include "zevador_edit/shelf/texture_cache.h"
+#include "zevador_edit/workspace/colours.h"
+#include "zevador_edit/workspace/kit.h"
+#include "zevador_edit/workspace/map_view.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTopBar = 40, kTabRowBottom = 86, kSideW = 372, kRailW = 52, kShelfH = 212;
+
+QFrame* flat_panel(QWidget* parent) {
+  auto* f = new QFrame(parent);
+  f->setObjectName(QStringLiteral("flatPanel"));
+  f->setStyleSheet(QStringLiteral("#flatPanel { %1 }").arg(kit::_flat(ec::BAR, ec::LINE, 0)));
+  return f;
+}
+}  // namespace
+
+Editor::Editor(QWidget* parent) : QWidget(parent) {}
+Editor::~Editor() = default;
+
+void Editor::setup(Launcher* l, const QString& id, Json payload) {
+  launcher = l;
+  doc.setup(id, std::move(payload));
+}
+
+void Editor::start() {
+  setAttribute(Qt::WA_NoMousePropagation);
+  bg_ = new QWidget(this);
+  bg_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  bg_->setAutoFillBackground(true);
+  QPalette pal = bg_->palette();
+  pal.setColor(QPalette::Window, ec::BG);
+  bg_->setPalette(pal);
+
+  map_view = new MapView(this, this);
+  _build_sel_bar();
+
+  side_bg = new QWidget(this);
+  side_bg->setAutoFillBackground(true);
+  QPalette sp = side_bg->palette();
+  sp.setColor(QPalette::Window, ec::CARD);
+  side_bg->setPalette(sp);
+  sidebar_scroll = new QScrollArea(this);
+  sidebar_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sidebar_scroll->setWidgetResizable(true);
+  sidebar_scroll->setFrameShape(QFrame::NoFrame);
+  sidebar_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  auto* side_w = new QWidget;
+  side_w->setAttribute(Qt::WA_TranslucentBackground);
+  side_w->setMinimumWidth(356);
+  side = new QVBoxLayout(side_w);
+  side->setContentsMargins(0, 0, 0, 0);
+  side->setSpacing(8);
+  side->setAlignment(Qt::AlignTop);
+  sidebar_scroll->setWidget(side_w);
+  sidebar_scroll->viewport()->setAutoFillBackground(false);
+
+  rail_box = flat_panel(this);
+  rail = new QVBoxLayout(rail_box);
+  rail->setSpacing(5);
+  bottom_box = flat_panel(this);
+  bottom = new QVBoxLayout(bottom_box);
+  bottom->setContentsMargins(12, 8, 12, 8);
+  bottom->setSpacing(7);
+
+  build_top_bar();
+  tab_holder = flat_panel(this);
+  tab_row = new QHBoxLayout(tab_holder);
+  tab_row->setContentsMargins(10, 0, 10, 0);
+  tab_row->setSpacing(6);
+
+  // Children made after the editor is shown stay hidden until shown themselves.
+  for (QWidget* w : {bg_, static_cast<QWidget*>(map_view), static_cast<QWidget*>(top_bar), static_cast<QWidget*>(tab_holder)})
+    w->show();
+  layout_regions();
+  _apply_mode();
+  _load_me();
+  tick_ = new QTimer(this);
+  tick_->setInterval(16);
+  connect(tick_, &QTimer::timeout, this, &Editor::tick);
+  tick_->start();
+  map_view->update();
+}
+
+void Editor::tick() {
+  if (!map_view) return;
+  map_view->update();
+  _position_sel_bar();
+}
+
+void Editor::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  layout_regions();
+}
+
+void Editor::layout_regions() {
+  if (!map_view) return;
+  const int W = width(), H = height();
+  bg_->setGeometry(0, 0, W, H);
+  top_bar->setGeometry(0, 0, W, kTopBar);
+  tab_holder->setGeometry(0, kTopBar, W, kTabRowBottom - kTopBar);
+  side_bg->setGeometry(0, kTabRowBottom, kSideW, H - kTabRowBottom);
+  sidebar_scroll->setGeometry(0, kTabRowBottom, kSideW, H - kTabRowBottom);
+  rail_box->setGeometry(0, kTabRowBottom, kRailW, H - kShelfH - kTabRowBottom);
+  bottom_box->setGeometry(0, H - kShelfH, W, kShelfH);
+  if (editing())
+    map_view->setGeometry(kRailW, kTabRowBottom, W - kRailW, H - kShelfH - kTabRowBottom);
+  else
+    map_view->setGeometry(kSideW, kTabRowBottom, W - kSideW, H - kTabRowBottom);
+  if (modal_layer) modal_layer->setGeometry(0, 0, W, H);
+}

@@ -1,0 +1,31 @@
+#include "zevador_edit/workspace/elide_label.h"
+
+#include "launcher/builders.h"
+#include "launcher/colours.h"
+
+#include <QPainter>
+
+QSize ElideLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+QSize ElideLabel::sizeHint() const { return {0, QLabel::sizeHint().height()}; }
+
+void ElideLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(font());
+  p.setPen(palette().color(QPalette::WindowText));
+  const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
+  p.drawText(rect(), int(alignment() | Qt::TextSingleLine), shown);
+}
+
+ElideLabel* elide_lab(const QString& text, int size, const QColor& colour, bool bold) {
+  auto* l = new ElideLabel(text);
+  QFont f = _sans(bold ? 700 : 400);
+  f.setPixelSize(size);
+  l->setFont(f);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  l->setPalette(pal);
+  l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(colour)));
+  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  return l;
+}

@@ -1,0 +1,134 @@
+#include "zevador_edit/workspace/kit.h"
+
+#include "launcher/builders.h"
+#include "launcher/colours.h"
+#include "zevador_edit/workspace/colours.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kit {
+
+QString _flat(const QColor& fill, const QColor& border, int radius, int border_w) {
+  return QStringLiteral("background: %1; border: %2px solid %3; border-radius: %4px;")
+      .arg(css(fill))
+      .arg(border_w)
+      .arg(css(border))
+      .arg(radius);
+}
+
+QLabel* _lab(const QString& text, int size, const QColor& colour, bool bold) {
+  QLabel* l = _label(text, bold ? _sans(700) : _sans(), size, colour);
+  l->setWordWrap(true);
+  return l;
+}
+
+QPushButton* _btn(const QString& text, bool primary) {
+  QPushButton* b = _button(text, primary);
+  QFont f = b->font();
+  f.setPixelSize(12);
+  b->setFont(f);
+  b->setStyleSheet(button_style(primary, 0, 36, 12));
+  b->setMinimumSize(0, 36);
+  return b;
+}
+
+QPushButton* _chrome_btn(const QString& text, bool active, int text_size, QSize min_size, bool active_fill) {
+  auto* b = new QPushButton(text);
+  QFont f = _sans(700);
+  f.setPixelSize(text_size);
+  b->setFont(f);
+  b->setMinimumSize(min_size);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setFocusPolicy(Qt::NoFocus);
+  const QColor fill = active && active_fill ? ec::rgbaf(0.61, 0.53, 1.0, 0.08) : QColor(Qt::transparent);
+  const QColor ink = active ? ec::GREEN : ec::MUTED, hover_ink = active ? ec::GREEN : ec::SOFT;
+  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
+                                  " padding-left: 10px; padding-right: 10px; font-size: %5px; }"
+                                  "QPushButton:hover { background: %3; color: %4; }"
+                                  "QPushButton:pressed { background: %1; color: %6; }")
+                       .arg(css(fill), css(ink), css(ec::rgbaf(1, 1, 1, 0.05)), css(hover_ink))
+                       .arg(text_size)
+                       .arg(css(ec::GREEN)));
+  return b;
+}
+
+QPushButton* _pill(const QString& text, bool active) {
+  auto* b = new QPushButton(text);
+  QFont f = _sans(700);
+  f.setPixelSize(10);
+  b->setFont(f);
+  b->setMinimumHeight(24);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setFocusPolicy(Qt::NoFocus);
+  const QColor fill = active ? ec::GREEN : QColor(Qt::transparent);
+  const QColor hover = active ? ec::GREEN : ec::rgbaf(1, 1, 1, 0.06);
+  const QColor ink = active ? ec::DARK_INK : ec::MUTED, hover_ink = active ? ec::DARK_INK : ec::GREEN;
+  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
+                                  " padding-left: 11px; padding-right: 11px; font-size: 10px; }"
+                                  "QPushButton:hover { background: %3; color: %4; }"
+                                  "QPushButton:pressed { background: %1; color: %4; }")
+                       .arg(css(fill), css(ink), css(hover), css(hover_ink)));
+  return b;
+}
+
+QFrame* _line() {
+  auto* r = new QFrame;
+  r->setFixedHeight(1);
+  r->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(css(ec::LINE)));
+  return r;
+}
+
+QLineEdit* _field(const QString& text, const QString& placeholder, std::function<void(const QString&)> on_change) {
+  QLineEdit* e = ::_field(placeholder);
+  e->setText(text);
+  QObject::connect(e, &QLineEdit::textEdited, e, [on_change](const QString& t) { if (on_change) on_change(t); });
+  return e;
+}
+
+void _section(QVBoxLayout* column, const QString& title, const QString& description) {
+  column->addWidget(_lab(title, 13, ec::MUTED, true));
+  if (!description.isEmpty()) {
+    QLabel* d = _lab(description, 11, ec::MUTED);
+    d->setMinimumWidth(320);
+    column->addWidget(d);
+  }
+}
+
+void _colour_choices(QVBoxLayout* column, const QString& title, const QStringList& colours, int chosen,
+                     std::function<void(int)> on_choose, std::function<void()> rebuild) {
+  column->addWidget(_lab(title, 10, ec::MUTED, true));
+  auto* row = new QHBoxLayout;
+  row->setSpacing(6);
+  for (int i = 0; i < colours.size(); ++i) {
+    auto* sw = new QPushButton;
+    sw->setFixedSize(38, 34);
+    sw->setCursor(Qt::PointingHandCursor);
+    const QColor c(colours[i]);
+    const QString fill = css(c.isValid() ? c : QColor(Qt::white));
+    const QString border = i == chosen ? QStringLiteral("3px solid %1").arg(css(ec::GREEN))
+                                       : QStringLiteral("1px solid %1").arg(css(ec::LINE));
+    sw->setStyleSheet(QStringLiteral("QPushButton, QPushButton:hover { background: %1; border: %2; border-radius: 8px; }")
+                          .arg(fill, border));
+    QObject::connect(sw, &QPushButton::clicked, sw, [i, on_choose, rebuild] {
+      if (on_choose) on_choose(i);
+      if (rebuild) rebuild();
+    });
+    row->addWidget(sw);
+  }
+  row->addStretch(1);
+  column->addLayout(row);
+}
+
+QString _panel_style(const QColor& fill, const QColor& border) {
+  QColor b = border;
+  b.setAlphaF(0.58f);
+  return QStringLiteral("background: %1; border: 2px solid %2; border-radius: 18px;").arg(css(fill), css(b));
+}
+
+}  // namespace kit

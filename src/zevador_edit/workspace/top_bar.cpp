@@ -1,0 +1,118 @@
+// The top bar (built once per editor) and the tab row (rebuilt with every mode change).
+#include "launcher/builders.h"
+#include "launcher/colours.h"
+#include "launcher/launcher.h"
+#include "zevador_edit/workspace/colours.h"
+#include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/elide_label.h"
+#include "zevador_edit/workspace/kit.h"
+#include "zevador_edit/workspace/rebuild.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QLabel* kq_chip() {
+  QLabel* chip = _label(QStringLiteral("KQ"), _sans(800), 11, ec::DARK_INK);
+  chip->setAlignment(Qt::AlignCenter);
+  chip->setMinimumSize(26, 24);
+  chip->setStyleSheet(QStringLiteral("color: %1; background: %2; border: none; border-radius: 6px;")
+                          .arg(css(ec::DARK_INK), css(ec::GREEN)));
+  return chip;
+}
+
+QString account_name(const Launcher* l) {
+  const QString email = l ? l->email : QString();
+  if (email.isEmpty()) return QStringLiteral("Signed in");
+  return email.section(u'@', 0, 0);
+}
+}  // namespace
+
+void Editor::build_top_bar() {
+  top_bar = new QFrame(this);
+  top_bar->setObjectName(QStringLiteral("flatPanel"));
+  top_bar->setStyleSheet(QStringLiteral("#flatPanel { %1 }").arg(kit::_flat(ec::BAR, ec::LINE, 0)));
+  auto* row = new QHBoxLayout(top_bar);
+  row->setContentsMargins(14, 0, 14, 0);
+  row->setSpacing(12);
+  row->addWidget(kq_chip(), 0, Qt::AlignVCenter);
+  QLabel* brand = kit::_lab(QStringLiteral("QWG GAME LAUNCHER"), 12, ec::CREAM, true);
+  brand->setWordWrap(false);
+  row->addWidget(brand, 0, Qt::AlignVCenter);
+  map_lbl = elide_lab(QString(), 11, ec::MUTED);
+  row->addWidget(map_lbl, 1, Qt::AlignVCenter);
+
+  auto* pill = new QFrame;
+  pill->setObjectName(QStringLiteral("coinPill"));
+  pill->setStyleSheet(QStringLiteral("#coinPill { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                          .arg(css(ec::rgbaf(1.0, 0.82, 0.4, 0.08)), css(ec::rgbaf(1.0, 0.82, 0.4, 0.35))));
+  pill->setMinimumHeight(24);  // a radius above half the height is dropped by the style engine
+  auto* pill_row = new QHBoxLayout(pill);
+  pill_row->setContentsMargins(10, 3, 10, 3);
+  coins_lbl = kit::_lab(QStringLiteral("● ..."), 11, ec::GOLD, true);
+  coins_lbl->setWordWrap(false);
+  coins_lbl->setToolTip(QStringLiteral("Your Brassbit balance"));
+  pill_row->addWidget(coins_lbl);
+  row->addWidget(pill, 0, Qt::AlignVCenter);
+
+  QLabel* who = kit::_lab(account_name(launcher), 11, ec::MUTED);
+  who->setWordWrap(false);
+  who->setObjectName(QStringLiteral("accountLabel"));
+  row->addWidget(who, 0, Qt::AlignVCenter);
+}
+
+void Editor::_build_tab_row() {
+  clear_layout(tab_row);
+  QPushButton* back = kit::_chrome_btn(QStringLiteral("◂ MY GAMES"), false, 11, QSize(0, 32), false);
+  connect(back, &QPushButton::clicked, this, &Editor::_close);
+  tab_row->addWidget(back, 0, Qt::AlignVCenter);
+
+  const std::pair<const char*, const char*> tabs[] = {
+      {"START SCREEN", "start"}, {"CREATE", "create"}, {"BUILD", "build"}, {"BUY", "buy"}};
+  for (auto [label, mode] : tabs) {
+    const QString m = QString::fromLatin1(mode);
+    QPushButton* tab = kit::_chrome_btn(QString::fromLatin1(label), workspace_mode == m, 11, QSize(0, 32));
+    tab->setObjectName(QStringLiteral("tab_") + m);
+    connect(tab, &QPushButton::clicked, this, [this, m] { _set_mode(m); });
+    tab_row->addWidget(tab, 0, Qt::AlignVCenter);
+  }
+
+  auto* pills = new QFrame;
+  pills->setObjectName(QStringLiteral("viewPills"));
+  pills->setStyleSheet(QStringLiteral("#viewPills { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                           .arg(css(ec::rgbaf(0.04, 0.028, 0.086, 0.6)), css(ec::LINE)));
+  auto* prow = new QHBoxLayout(pills);
+  prow->setContentsMargins(3, 3, 3, 3);
+  prow->setSpacing(2);
+  if (doc.template_ == u"iso" || doc.template_ == u"top") {
+    const std::pair<const char*, const char*> views[] = {{"TOP-DOWN", "top"}, {"ISOMETRIC", "iso"}};
+    for (auto [label, t] : views) {
+      const QString next = QString::fromLatin1(t);
+      const bool active = doc.template_ == next;
+      QPushButton* pill = kit::_pill(QString::fromLatin1(label), active);
+      pill->setObjectName(QStringLiteral("pill_") + next);
+      if (!active) connect(pill, &QPushButton::clicked, this, [this, next] { _switch_template(next); });
+      prow->addWidget(pill);
+    }
+  } else {
+    QPushButton* pill = kit::_pill(doc._style_name().toUpper(), true);
+    pill->setObjectName(QStringLiteral("pill_style"));
+    prow->addWidget(pill);
+  }
+  tab_row->addWidget(pills, 0, Qt::AlignVCenter);
+
+  status_lbl = elide_lab(QString(), 11, ec::MUTED);
+  status_lbl->setObjectName(QStringLiteral("statusLine"));
+  tab_row->addWidget(status_lbl, 1, Qt::AlignVCenter);
+
+  QPushButton* save = kit::_btn(QStringLiteral("SAVE"));
+  save->setMinimumSize(76, 32);
+  connect(save, &QPushButton::clicked, this, &Editor::_save);
+  tab_row->addWidget(save, 0, Qt::AlignVCenter);
+  QPushButton* play = kit::_btn(QStringLiteral("▶ PLAY TEST"), true);
+  play->setMinimumSize(120, 32);
+  connect(play, &QPushButton::clicked, this, &Editor::_play);
+  tab_row->addWidget(play, 0, Qt::AlignVCenter);
+}

@@ -1,0 +1,94 @@
+// The launcher's home card and the shared builders.
+#include "launcher/builders.h"
+#include "launcher/launcher.h"
+#include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/kit.h"
+#include "zevador_edit/workspace/rebuild.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+TEST(Builders, FontFallsBackToAnInstalledFamily) {
+  for (int w : {400, 600, 700, 800}) {
+    QFont f = _sans(w);
+    EXPECT_FALSE(QFontInfo(f).family().isEmpty());
+    EXPECT_GE(f.weight(), w >= 700 ? QFont::Bold : QFont::Normal);
+  }
+}
+
+TEST(Builders, ButtonsAndFields) {
+  std::unique_ptr<QPushButton> b(_button(QStringLiteral("GO")));
+  EXPECT_GE(b->minimumWidth(), 150);
+  EXPECT_GE(b->minimumHeight(), 44);
+  EXPECT_EQ(b->font().pixelSize(), 15);
+  std::unique_ptr<QLineEdit> pass(_field(QStringLiteral("Password"), true));
+  EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(pass->placeholderText(), "Password");
+  EXPECT_GE(pass->minimumHeight(), 44);
+  std::unique_ptr<QPushButton> small(kit::_btn(QStringLiteral("SAVE")));
+  small->show();
+  EXPECT_EQ(small->minimumWidth(), 0);
+  EXPECT_EQ(small->font().pixelSize(), 12);
+  EXPECT_GE(small->height(), 36);
+}
+
+TEST(Builders, KitFieldCallsHandlerOnEveryEdit) {
+  QStringList seen;
+  std::unique_ptr<QLineEdit> e(kit::_field(QStringLiteral("ab"), QStringLiteral("ph"), [&](const QString& t) { seen << t; }));
+  EXPECT_EQ(e->text(), "ab");
+  e->show();
+  QTest::keyClicks(e.get(), QStringLiteral("cd"));
+  EXPECT_EQ(seen, (QStringList{"abc", "abcd"}));
+}
+
+TEST(Rebuild, ClearingHidesAtOnceAndDeletesAfterTheEvent) {
+  QWidget host;
+  auto* col = new QVBoxLayout(&host);
+  QPointer<QLabel> l = new QLabel(QStringLiteral("x"));
+  col->addWidget(l);
+  host.show();
+  clear_layout(col);
+  ASSERT_FALSE(l.isNull());
+  EXPECT_FALSE(l->isVisible());
+  EXPECT_EQ(col->count(), 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(l.isNull());
+}
+
+TEST(Home, SignedOutCardShowsLoginBoxWelcomeAndFooterHost) {
+  Launcher l({});
+  l.resize(1280, 800);
+  l.start();
+  l.show();
+  EXPECT_EQ(l.windowTitle(), "Game Launcher");
+  EXPECT_FALSE(l._login_box->isHidden());
+  EXPECT_TRUE(l._list_box->isHidden());
+  EXPECT_EQ(l._status->text(), "Welcome. Sign in to edit your games.");
+  bool footer = false;
+  for (QLabel* lab : l.findChildren<QLabel*>())
+    footer |= lab->text() == QStringLiteral("Game Launcher v1.5.2 · RO Zodaro · 127.0.0.1");
+  EXPECT_TRUE(footer);
+  bool logo = false;
+  for (QLabel* lab : l.findChildren<QLabel*>()) logo |= !lab->pixmap().isNull() && lab->pixmap().height() == 52;
+  EXPECT_TRUE(logo);
+  EXPECT_EQ(l._email_edit->placeholderText(), "Email");
+  EXPECT_EQ(l._pass_edit->echoMode(), QLineEdit::Password);
+}
+
+TEST(Home, SmokeRunOpensTheEditorWithoutWelcome) {
+  Launcher l({QStringLiteral("--editor-smoke")});
+  l.resize(1280, 800);
+  l.start();
+  l.show();
+  EXPECT_TRUE(l._status->text().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !l._editor.isNull(); }, 2000));
+  EXPECT_EQ(l._editor->doc.project_id, "smoke-project");
+  EXPECT_FALSE(l._editor->doc._has_map());
+}
