@@ -2,6 +2,7 @@
 
 #include "zevador_edit/canvas/cell_window.h"
 #include "zevador_edit/canvas/draw_list.h"
+#include "zevador_edit/workspace/colours.h"
 
 #include <QPainter>
 #include <cmath>
@@ -125,7 +126,7 @@ void draw_ghost(QPainter& p, Blitter& b, const Frame& f, MapArt& art) {
 }  // namespace
 
 QColor map_fill() { return QColor::fromRgbF(0.07f, 0.08f, 0.13f); }
-QColor map_accent() { return QColor::fromRgbF(0.0f, 1.0f, 0.52f); }
+QColor map_accent() { return ec::GREEN; }
 
 namespace {
 // One band of the frame, everything clipped to it and in the frame's order.
