@@ -158,19 +158,22 @@ void paint_map(QPainter& p, const MapScene& scene, MapArt& art, QSizeF canvas, Q
   const QRectF view = inv.mapRect(exposed).adjusted(-m, -m, m, m);
   p.save();
   const QTransform to_device = t * p.worldTransform();
+  const QRectF dev = p.worldTransform().mapRect(exposed);
   const Frame whole{scene, s, scene.proj._map_centre(s.w, s.h), cull ? &view : nullptr, to_device};
   const std::vector<DrawEntry> list =
       build_draw_list(scene, art, whole.window(scene.proj.standing_extent()), whole.view);
   p.setWorldTransform(QTransform());
   p.setRenderHint(QPainter::Antialiasing, false);
   Blitter b(p, art.scaled);
-  const QRectF dev = p.worldTransform().isIdentity() ? to_device.mapRect(inv.mapRect(exposed)) : exposed;
-  for (double top = std::floor(dev.top()); top < dev.bottom(); top += kBand) {
-    const QRectF band(dev.left(), top, dev.width(), kBand);
+  // A plain rectangle replaces the clip (an intersected one makes every blit slower), so it is
+  // narrowed to the caller's clip by hand.
+  const QRectF outer = p.hasClipping() ? dev & p.clipBoundingRect() : dev;
+  const double band_h = cull ? kBand : std::ceil(outer.height()) + 1;  // drawing everything is one band
+  for (double top = std::floor(outer.top()); top < outer.bottom(); top += band_h) {
+    const QRectF band = QRectF(outer.left(), top, outer.width(), band_h) & outer;
     const QRectF band_view = to_device.inverted().mapRect(band).adjusted(-m, -m, m, m);
     p.setClipRect(band);
-    const Frame f{scene, s, whole.centre, cull ? &band_view : nullptr, to_device};
-    paint_band(p, b, f, art, list);
+    paint_band(p, b, Frame{scene, s, whole.centre, cull ? &band_view : nullptr, to_device}, art, list);
   }
   p.restore();
   art.scaled.trim();
