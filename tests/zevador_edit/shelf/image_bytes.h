@@ -3,8 +3,20 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <cctype>
 #include <cstdint>
 #include <string>
+
+/// A test name made of a table row's "name": letters and digits, the rest as underscores.
+struct RowName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    std::string n = info.param.name;
+    for (char& c : n)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+  }
+};
 
 /// A w x h image, left half red, right half blue, encoded in format.
 inline QByteArray encoded(const char* format, int w = 16, int h = 8) {

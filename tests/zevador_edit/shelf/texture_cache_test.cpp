@@ -116,12 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RemoteRow{"time-out", {200, encoded("png").toStdString(), 1500}, false},
                     RemoteRow{"body over the cap", {200, encoded("png").toStdString() + kBig}, false},
                     RemoteRow{"chunked body over the cap", {200, encoded("png").toStdString() + kBig, 0, true}, false}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& c : n)
-        if (!isalnum(uchar(c))) c = '_';
-      return n;
-    });
+    RowName());
 
 TEST_F(TextureCacheTest, AFailedKeyIsFetchedAgainOnlyAfterTheCacheIsEmptied) {
   const QString far = QStringLiteral("g:far");

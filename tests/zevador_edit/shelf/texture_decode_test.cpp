@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodRow{"png", data_url("image/png", encoded("png")), {16, 8}},
                     GoodRow{"webp", data_url("image/webp", encoded("webp")), {16, 8}},
                     GoodRow{"jpeg", data_url("image/jpeg", encoded("jpeg", 32, 16)), {32, 16}}),
-    [](const auto& info) { return std::string(info.param.name).replace(3, 1, "_"); });
+    RowName());
 
 QString cut(const QString& s, int n) { return s.left(s.size() - n); }
 
@@ -87,12 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"png header claims 4097 square", data_url("image/png", png_claiming(4097))},
         BadRow{"webp 5000 wide", data_url("image/webp", encoded("webp", 5000, 1))},
         BadRow{"jpeg 5000 wide", data_url("image/jpeg", encoded("jpeg", 5000, 8))}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& c : n)
-        if (!isalnum(uchar(c))) c = '_';
-      return n;
-    });
+    RowName());
 
 TEST(Decode, LargestAllowedSideStillDecodes) {
   EXPECT_FALSE(decode_source(data_url("image/png", encoded("png", 4096, 2))).isNull());
