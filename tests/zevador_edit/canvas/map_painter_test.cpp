@@ -177,7 +177,9 @@ TEST(MapPainter, GhostShowsOnlyWithThePlacingToolsAndAHoveredCell) {
     // Cell (1, 1) of a 3x3 top-down map is centred, its standing rectangle spans y 122..282 at zoom 1.
     const QColor c = img.pixelColor(250, 230);
     EXPECT_EQ(c.rgb() != map_fill().rgb(), r.shows) << jr::dump(*r.tool) << r.hover;
-    if (r.shows) EXPECT_LT(c.red(), 200);  // drawn at opacity 0.55, never opaque
+    if (r.shows) {
+      EXPECT_LT(c.red(), 200);  // drawn at opacity 0.55, never opaque
+    }
   }
 }
 

@@ -99,7 +99,9 @@ TEST_P(RemoteFetch, StoresOnlyAGoodImageAndFetchesOncePerKey) {
   QCoreApplication::processEvents();
   EXPECT_EQ(cache->in_flight(), 0);
   EXPECT_EQ(server.hits("pic"), 1);
-  if (GetParam().arrives) EXPECT_EQ(cache->_texture("s:img:pic", "t4:pic").size(), QSize(16, 8));
+  if (GetParam().arrives) {
+    EXPECT_EQ(cache->_texture("s:img:pic", "t4:pic").size(), QSize(16, 8));
+  }
 }
 
 const std::string kBig(MAX_IMAGE_BODY + 1024, 'x');
