@@ -4,7 +4,7 @@
 #include <QPainterPath>
 
 namespace {
-constexpr size_t kKeep = 256;
+constexpr qsizetype kKeepBytes = qsizetype(64) << 20;  // copies unused by the last frame go beyond this
 
 void draw_outline(QImage& img, const TileLook& look) {
   QPainter p(&img);
@@ -34,18 +34,22 @@ QImage make(const QImage& src, const TileLook& look) {
 const QImage& TileCache::get(const QImage& src, const TileLook& look) {
   const Key key{src.cacheKey(), look.size.width(), look.size.height(), look.flip, int(look.grid), look.line, look.diamond};
   auto it = tiles_.find(key);
-  if (it == tiles_.end()) it = tiles_.emplace(key, Entry{make(src, look), true}).first;
+  if (it == tiles_.end()) {
+    it = tiles_.emplace(key, Entry{make(src, look), true}).first;
+    bytes_ += it->second.img.sizeInBytes();
+  }
   it->second.used = true;
   return it->second.img;
 }
 
 void TileCache::trim() {
-  if (tiles_.size() <= kKeep) {
+  if (bytes_ <= kKeepBytes) {
     for (auto& [k, e] : tiles_) e.used = false;
     return;
   }
   for (auto it = tiles_.begin(); it != tiles_.end();) {
     if (!it->second.used) {
+      bytes_ -= it->second.img.sizeInBytes();
       it = tiles_.erase(it);
     } else {
       it->second.used = false;

@@ -22,10 +22,13 @@ class TileCache {
  public:
   /// src scaled (smoothly) to look.size, mirrored and outlined as asked; stays valid until trim.
   const QImage& get(const QImage& src, const TileLook& look);
-  /// Drops the copies no frame used since the last trim, once there are many.
+  /// Drops the copies no frame used since the last trim, once they take much memory.
   void trim();
   /// Drops every copy.
-  void clear() { tiles_.clear(); }
+  void clear() {
+    tiles_.clear();
+    bytes_ = 0;
+  }
   /// Copies held.
   size_t size() const { return tiles_.size(); }
 
@@ -36,4 +39,5 @@ class TileCache {
     bool used = true;
   };
   std::map<Key, Entry> tiles_;  // node-based: handed-out references survive inserts
+  qsizetype bytes_ = 0;
 };

@@ -64,6 +64,7 @@ const QImage& TextureCache::_sprite_tex(const QString& ref) {
 void TextureCache::clear() {
   textures.clear();
   _tex_pending.clear();
+  scaled.clear();
 }
 
 const QImage& TextureCache::ground_art(const std::string& id) { return _ground_tex(QString::fromStdString(id)); }
