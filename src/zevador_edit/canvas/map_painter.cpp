@@ -99,17 +99,6 @@ void outline(QPainter& p, const Frame& f, const QRectF& r, double grow, double o
   p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void draw_entries(QPainter& p, Blitter& b, const Frame& f, MapArt& art) {
-  const CellWindow win = f.window(f.sc.proj.standing_extent());
-  for (const DrawEntry& e : build_draw_list(f.sc, art, win, f.view)) {
-    const QRectF r = f.sc.proj._standing_rect(e.point);
-    if (e.sel) outline(p, f, r, 3, 0.9);
-    TileLook look;
-    look.flip = e.flip;
-    b.draw(device_rect(f.to_device, r), *e.texture, look);
-  }
-}
-
 void draw_ghost(QPainter& p, Blitter& b, const Frame& f, MapArt& art) {
   if (f.sc.hover_cell < 0 || !f.sc.tool) return;
   const std::string mode = jr::str(*f.sc.tool, "mode");
@@ -123,28 +112,28 @@ void draw_ghost(QPainter& p, Blitter& b, const Frame& f, MapArt& art) {
   b.draw(device_rect(f.to_device, r), *img, TileLook{});
   p.setOpacity(1);
 }
-}  // namespace
+// The selection outline lies under the image it frames.
+void draw_entry(QPainter& p, Blitter& b, const Frame& f, const DrawEntry& e) {
+  const QRectF r = f.sc.proj._standing_rect(e.point);
+  if (!f.shows(r)) return;
+  if (e.sel) outline(p, f, r, 3, 0.9);
+  TileLook look;
+  look.flip = e.flip;
+  b.draw(device_rect(f.to_device, r), *e.texture, look);
+}
 
-QColor map_fill() { return QColor::fromRgbF(0.07f, 0.08f, 0.13f); }
-QColor map_accent() { return ec::GREEN; }
-
-namespace {
 // One band of the frame, everything clipped to it and in the frame's order.
 void paint_band(QPainter& p, Blitter& b, const Frame& f, MapArt& art, const std::vector<DrawEntry>& list) {
   draw_ground(b, f, art);
-  for (const DrawEntry& e : list) {
-    const QRectF r = f.sc.proj._standing_rect(e.point);
-    if (!f.shows(r)) continue;
-    if (e.sel) outline(p, f, r, 3, 0.9);
-    TileLook look;
-    look.flip = e.flip;
-    b.draw(device_rect(f.to_device, r), *e.texture, look);
-  }
+  for (const DrawEntry& e : list) draw_entry(p, b, f, e);
   draw_ghost(p, b, f, art);
 }
 
 constexpr int kBand = 256;  // rows kept warm in cache while the tiles of a band land on them
 }  // namespace
+
+QColor map_fill() { return QColor::fromRgbF(0.07f, 0.08f, 0.13f); }
+QColor map_accent() { return ec::GREEN; }
 
 void paint_map(QPainter& p, const MapScene& scene, MapArt& art, QSizeF canvas, QRectF exposed, bool cull) {
   p.fillRect(QRectF(QPointF(0, 0), canvas), map_fill());
