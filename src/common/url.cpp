@@ -5,6 +5,8 @@
 
 QString url_segment(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
 
+bool segment_ok(const QString& s) { return !s.isEmpty() && s != u"." && s != u".."; }
+
 QString url_host(const QString& url) { return QUrl(url).host(); }
 
 bool is_loopback_url(const QString& url) {

@@ -56,6 +56,7 @@ void Launcher::build_home() {
                      Qt::AlignBottom);
   heading->addStretch(1);
   _who = _label(QString(), _sans(), 12, lc::MUTED);
+  _who->setTextFormat(Qt::PlainText);  // service text, never markup
   heading->addWidget(_who, 0, Qt::AlignBottom);
   _panel->addLayout(heading);
   _panel->addWidget(rule());
@@ -87,6 +88,7 @@ void Launcher::build_home() {
   _panel->addWidget(_list_box);
 
   _status = _label(QString(), _sans(600), 13, lc::ACC);
+  _status->setTextFormat(Qt::PlainText);
   _panel->addWidget(_status);
   _panel->addWidget(_label(QStringLiteral("Game Launcher v") + QStringLiteral(APP_VERSION) + QStringLiteral(" · RO Zodaro · ") +
                                url_host(SITE()),

@@ -1,11 +1,13 @@
 #include "launcher/launcher.h"
 
 #include "common/settings.h"
+#include "launcher/browser.h"
 #include "launcher/colours.h"
 #include "sample/sample_project.h"
 #include "zevador_edit/workspace/editor.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -17,6 +19,8 @@
 
 Launcher::Launcher(const QStringList& user_args, QWidget* parent) : QWidget(parent), args_(user_args) {
   net_ = new QNetworkAccessManager(this);
+  wall_clock = [] { return QDateTime::currentMSecsSinceEpoch() / 1000.0; };
+  browser = std::make_shared<DesktopBrowser>();
 }
 
 Launcher::~Launcher() = default;

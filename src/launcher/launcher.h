@@ -5,6 +5,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+
+#include <functional>
+#include <memory>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,6 +16,7 @@ class QLineEdit;
 class QVBoxLayout;
 class QNetworkAccessManager;
 class Editor;
+class Browser;
 
 class Launcher : public QWidget {
   Q_OBJECT
@@ -58,14 +62,31 @@ class Launcher : public QWidget {
   QCoro::Task<Response> _ghttp(QString method, QString path, Json body = Json::object());
   /// True when a usable identity token is held, refreshing it first when needed.
   QCoro::Task<bool> _ensure_token();
+  /// Reads the session file and the credential store into the account state.
   void _load_session();
+  /// Writes the account state to the session file and the credential store.
   void _save_session();
 
   // Sign-in, game list, link scheme.
   void _do_login();
   void _google_login();
+  /// Empties the account, writes the session and shows the login box.
+  void _sign_out();
   void _load_projects();
+  /// Fetches one game's payload and hands it to the editor; ignored while busy or editing.
+  void _open_editor(const QString& id);
   void _register_protocol();
+
+  // Service settings; tests shorten the waits.
+  int request_timeout_ms = 30000;
+  /// The real length of one pause between link-code claims; the 600 s limit still counts 3 s a pause.
+  int claim_pause_ms = 3000;
+  /// How long start-up waits for the credential store before going on without it.
+  int store_timeout_ms = 5000;
+  /// Wall-clock time in Unix seconds, with fractions.
+  std::function<double()> wall_clock;
+  /// Where browser launches go (the desktop's browser unless replaced).
+  std::shared_ptr<Browser> browser;
 
   /// The launcher's network access; requests made through it outlive a closed editor.
   QNetworkAccessManager* net() const { return net_; }
@@ -80,6 +101,30 @@ class Launcher : public QWidget {
  private:
   void build_home();
   void write_smoke_shot(const QString& path);
+
+  // Service flows behind the void entries above.
+  QCoro::Task<> login_flow(QString mail, QString password);
+  QCoro::Task<> device_flow();
+  /// How a run of link-code claims ended, with the approving answer.
+  struct Claim {
+    enum Outcome { Approved, Expired, TimedOut, Superseded } outcome;
+    Json answer = Json::object();
+  };
+  QCoro::Task<Claim> poll_claims(std::string secret);
+  void take_device_sign_in(const Json& answer);
+  QCoro::Task<> projects_flow();
+  QCoro::Task<> open_flow(QString id);
+  /// Takes idToken, refreshToken (or keeps the old one) and expiresIn from an answer.
+  void take_tokens(const Json& answer, bool keep_refresh);
+  /// Hides the login box, shows the account and loads the list after a sign-in.
+  void signed_in();
+  /// True (with a status line) when SITE may not receive secrets.
+  bool site_refused();
+  void clear_list();
+  void show_games(const Json& games);
+  void add_game_row(const Json& game);
+  void add_list_footer();
+  int sign_ins_ = 0;
 
   QStringList args_;
   QWidget* bg_ = nullptr;

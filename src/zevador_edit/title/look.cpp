@@ -1,9 +1,13 @@
 #include "zevador_edit/title/look.h"
 
 #include "zevador_edit/title/looks.h"
+#include "zevador_edit/title/outline_text.h"
+
+#include "common/text.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -89,13 +93,27 @@ QColor blend(const QColor& c1, const QColor& c2, double k) {
 double pmod(double a, double b) { return a - b * std::floor(a / b); }
 int _pr(int i, int m) { return m > 0 ? int((97LL * i + 31) % m) : 0; }
 
+namespace {
+// Length in UTF-16 units of the code point at i: a surrogate pair counts as one character.
+int unit_len(const QString& s, int i) {
+  return s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+}
+bool is_mark_at(const QString& s, int i) {
+  const char32_t cp = unit_len(s, i) == 2 ? QChar::surrogateToUcs4(s[i], s[i + 1]) : s[i].unicode();
+  const auto cat = QChar::category(cp);
+  return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing;
+}
+}  // namespace
+
 QString _spaced(const QString& s) {
   QString out;
   out.reserve(s.size() * 2);
-  for (int i = 0; i < s.size(); ++i) {
-    out += s[i];
-    // Keep surrogate pairs together: the space goes after the whole character.
-    if (s[i].isHighSurrogate() && i + 1 < s.size()) out += s[++i];
+  for (int i = 0; i < s.size();) {
+    const int n = unit_len(s, i);
+    out += s.mid(i, n);
+    i += n;
+    // Combining marks stay on their base letter rather than landing on a space.
+    if (i < s.size() && is_mark_at(s, i)) continue;
     out += u' ';
   }
   return out.trimmed();
@@ -122,7 +140,8 @@ void _sgrad(QPainter& p, const Frame& f, const Stops& stops) {
 
 void _scanlines(QPainter& p, const Frame& f, double a) {
   const QColor c = rgba(0, 0, 0, a);
-  for (double y = 0; y < f.H; y += 4) p.fillRect(QRectF(0, y, f.W, 2), c);
+  const int w = int(std::ceil(f.W));
+  for (int y = 0; y < f.H; y += 4) p.fillRect(QRect(0, y, w, 2), c);
 }
 
 void disc(QPainter& p, QPointF c, double r, const QColor& col) {
@@ -132,7 +151,13 @@ void disc(QPainter& p, QPointF c, double r, const QColor& col) {
   p.drawEllipse(c, r, r);
 }
 
+// Axis-aligned lines are plain rectangles, which fill many times faster than Qt strokes them.
 void line(QPainter& p, QPointF a, QPointF b, double width, const QColor& col) {
+  const QPointF d = b - a;
+  if (width <= 0 || d.isNull()) return;
+  const double h = width / 2;
+  if (d.y() == 0) return rect(p, QRectF(std::min(a.x(), b.x()), a.y() - h, std::abs(d.x()), width), col);
+  if (d.x() == 0) return rect(p, QRectF(a.x() - h, std::min(a.y(), b.y()), width, std::abs(d.y())), col);
   QPen pen(col, width);
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
@@ -147,6 +172,15 @@ void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col)
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   p.drawRect(r);
+}
+
+void outline_bars(QPainter& p, const QRectF& r, double width, const QColor& col) {
+  if (r.width() < width || r.height() < width) return;  // a frame inside out has nothing to show
+  const double h = width / 2;
+  p.fillRect(QRectF(r.x() - h, r.y() - h, r.width() + width, width), col);
+  p.fillRect(QRectF(r.x() - h, r.bottom() - h, r.width() + width, width), col);
+  p.fillRect(QRectF(r.x() - h, r.y() + h, width, r.height() - width), col);
+  p.fillRect(QRectF(r.right() - h, r.y() + h, width, r.height() - width), col);
 }
 
 void quad(QPainter& p, QPointF a, QPointF b, QPointF c, QPointF d, const QColor& col) {
@@ -176,6 +210,16 @@ void rounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, do
   p.drawRoundedRect(r, rr, rr);
 }
 
+QRectF scaled_about_centre(const QRectF& r, double k) {
+  const QPointF c = r.center();
+  return {c.x() - k * r.width() / 2, c.y() - k * r.height() / 2, k * r.width(), k * r.height()};
+}
+
+Aliased::Aliased(QPainter& p) : p_(p), was_(p.testRenderHint(QPainter::Antialiasing)) {
+  p_.setRenderHint(QPainter::Antialiasing, false);
+}
+Aliased::~Aliased() { p_.setRenderHint(QPainter::Antialiasing, was_); }
+
 QFont font_px(double size) {
   static std::map<int, QFont> cache;
   const int px = std::max(1, int(size));
@@ -200,40 +244,74 @@ const QFontMetricsF& metrics(double size) {
 
 double text_width(const QString& s, double size) { return metrics(size).horizontalAdvance(s); }
 
-void text(QPainter& p, const QString& s, double x, double y, double size, const QColor& col, Align align, double w) {
-  if (s.isEmpty()) return;
-  double left = x;
-  if (align != Align::Left) {
-    const double tw = text_width(s, size);
-    left = align == Align::Centre ? x + (w - tw) / 2 : x + w - tw;
-  }
-  p.setFont(font_px(size));
+namespace {
+// Stored texts can hold line breaks or run to thousands of characters; a line shows neither.
+constexpr int kMaxLineChars = 1000;
+QString one_line(const QString& s) {
+  QString out = s.size() > 2 * kMaxLineChars ? s.left(2 * kMaxLineChars) : s;
+  for (QChar& c : out)
+    if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      c = u' ';
+  return first_chars(out, kMaxLineChars);
+}
+}  // namespace
+
+namespace {
+// One shaping per text, for measuring and drawing alike; lines run left to right on the canvas
+// whatever their script, so a right-to-left text is placed like any other.
+void start_layout(QTextLayout& layout, double size, double wrap_width) {
+  QTextOption opt(Qt::AlignLeft | Qt::AlignAbsolute);
+  opt.setTextDirection(Qt::LeftToRight);
+  opt.setWrapMode(wrap_width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setFont(font_px(size));
+  layout.setTextOption(opt);
+  layout.setCacheEnabled(false);
+  layout.beginLayout();
+}
+
+double aligned_left(double x, double w, double width, Align align) {
+  if (align == Align::Left) return x;
+  return align == Align::Centre ? x + (w - width) / 2 : x + w - width;
+}
+
+void draw_line(QPainter& p, const QTextLine& line, double x, double w, double baseline, Align align) {
+  line.draw(&p, QPointF(aligned_left(x, w, line.naturalTextWidth(), align), baseline - line.ascent()));
+}
+}  // namespace
+
+void text(QPainter& p, const QString& raw, double x, double y, double size, const QColor& col, Align align,
+          double w) {
+  if (raw.isEmpty()) return;
+  QTextLayout layout(one_line(raw));
+  start_layout(layout, size, 0);
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(1e6);
+  layout.endLayout();
+  if (!line.isValid()) return;
+  if (draw_outlined(p, layout.text(), aligned_left(x, w, line.naturalTextWidth(), align), y, size, col)) return;
   p.setPen(col);
-  p.drawText(QPointF(left, y), s);
+  draw_line(p, line, x, w, y, align);
 }
 
 void wrapped(QPainter& p, const QString& s, double x, double y, double w, double size, const QColor& col,
              Align align, int max_lines) {
-  const QStringList words = s.simplified().split(u' ', Qt::SkipEmptyParts);
-  if (words.isEmpty() || max_lines <= 0) return;
-  const double step = metrics(size).lineSpacing();
-  QString cur;
-  int n = 0;
-  auto emit_line = [&](const QString& l) {
-    text(p, l, x, y + n * step, size, col, align, w);
-    ++n;
-  };
-  for (const QString& word : words) {
-    const QString tryline = cur.isEmpty() ? word : cur + u' ' + word;
-    if (!cur.isEmpty() && text_width(tryline, size) > w) {
-      emit_line(cur);
-      if (n >= max_lines) return;
-      cur = word;
-    } else {
-      cur = tryline;
-    }
+  // Two lines never hold more than two full lines' worth of characters.
+  const QString flat = s.left(4 * kMaxLineChars).simplified();
+  if (flat.isEmpty() || max_lines <= 0) return;
+  QTextLayout layout(flat);
+  start_layout(layout, size, std::max(w, 1.0));
+  std::vector<QTextLine> lines;
+  for (int n = 0; n < max_lines; ++n) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(std::max(w, 1.0));
+    line.setPosition(QPointF(0, 0));
+    lines.push_back(line);
   }
-  if (!cur.isEmpty() && n < max_lines) emit_line(cur);
+  layout.endLayout();
+  p.setPen(col);
+  const double step = metrics(size).lineSpacing();
+  for (size_t n = 0; n < lines.size(); ++n) draw_line(p, lines[n], x, w, y + double(n) * step, align);
 }
 
 }  // namespace title

@@ -75,11 +75,29 @@ void disc(QPainter& p, QPointF c, double r, const QColor& col);
 void line(QPainter& p, QPointF a, QPointF b, double width, const QColor& col);
 void rect(QPainter& p, const QRectF& r, const QColor& col);
 void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col);
+/// The same outline as outline_rect, filled as four bars: far cheaper for canvas-sized frames.
+void outline_bars(QPainter& p, const QRectF& r, double width, const QColor& col);
 void quad(QPainter& p, QPointF a, QPointF b, QPointF c, QPointF d, const QColor& col);
 void polyline(QPainter& p, const std::vector<QPointF>& pts, double width, const QColor& col);
 /// Rounded box of radius r, with an optional border (width 0 for none).
 void rounded(QPainter& p, const QRectF& r, double radius, const QColor& fill,
              double border_w = 0, const QColor& border = Qt::transparent);
+
+/// r scaled by k about its own centre (a pulsing button).
+QRectF scaled_about_centre(const QRectF& r, double k);
+
+/// Anti-aliasing off while it lives: for axis-aligned and faint shapes, where it costs much and shows little.
+class Aliased {
+ public:
+  explicit Aliased(QPainter& p);
+  ~Aliased();
+  Aliased(const Aliased&) = delete;
+  Aliased& operator=(const Aliased&) = delete;
+
+ private:
+  QPainter& p_;
+  bool was_;
+};
 
 enum class Align { Left, Centre, Right };
 /// The default font at a pixel size.

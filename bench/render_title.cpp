@@ -1,0 +1,83 @@
+// render_title <look-id> <width>x<height> <seconds> out.png [--title=T] [--eyebrow=E] [--subtitle=S]
+//              [--start=L] [--accent=#rrggbb]
+// Draws one frame of a title-screen look, as the editor's preview does, into a PNG.
+#include "zevador_edit/title/look.h"
+#include "zevador_edit/title/start_settings.h"
+#include "zevador_edit/document/presets.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+int fail(const QString& msg) {
+  std::fprintf(stderr, "render_title: %s\n", qPrintable(msg));
+  return 2;
+}
+
+// A game definition that shows the built-in preset of the look, so every look renders with its own texts.
+Json sample_def(const QString& look) {
+  Json def = {{"title", "Game"}, {"intro", "Find the lights before nightfall."}, {"titleScreen", {{"template", look.toStdString()}}}};
+  for (const Json& p : builtin_start_presets())
+    if (title::preset_id(p) == look) {
+      def["title"] = jr::str(p, "name");
+      for (const char* k : {"eyebrow", "startLabel", "accent"}) def["titleScreen"][k] = jr::str(p, k);
+    }
+  return def;
+}
+
+// Takes one "--name=value" option into the definition; false for an unknown option.
+bool apply_option(Json& def, const QString& arg) {
+  static const std::pair<QString, const char*> opts[] = {{QStringLiteral("--eyebrow="), "eyebrow"},
+                                                         {QStringLiteral("--subtitle="), "subtitle"},
+                                                         {QStringLiteral("--start="), "startLabel"},
+                                                         {QStringLiteral("--accent="), "accent"}};
+  if (arg.startsWith(u"--title=")) {
+    def["title"] = arg.mid(8).toStdString();
+    return true;
+  }
+  for (const auto& [flag, key] : opts)
+    if (arg.startsWith(flag)) {
+      def["titleScreen"][key] = arg.mid(flag.size()).toStdString();
+      return true;
+    }
+  return false;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Platform chatter (runtime dir, fonts) would drown the one-line error this tool promises.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+    if (type >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(msg));
+  });
+  QGuiApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  if (a.size() < 5) return fail("usage: render_title <look-id> <width>x<height> <seconds> out.png [--title=...]");
+  const QString look = title::_start_kind(Json{{"template", a[1].toStdString()}});
+  if (!title::is_look(look)) return fail(QStringLiteral("unknown look id \"%1\"").arg(a[1]));
+  const auto size = QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(a[2]);
+  const int W = size.captured(1).toInt(), H = size.captured(2).toInt();
+  if (!size.hasMatch() || W < 1 || H < 1 || W > 16384 || H > 16384)
+    return fail(QStringLiteral("bad size \"%1\": want WIDTHxHEIGHT, each 1 to 16384").arg(a[2]));
+  bool ok = false;
+  const double t = a[3].toDouble(&ok);
+  if (!ok || !std::isfinite(t)) return fail(QStringLiteral("bad time \"%1\": want seconds").arg(a[3]));
+  Json def = sample_def(look);
+  for (int i = 5; i < a.size(); ++i)
+    if (!apply_option(def, a[i])) return fail(QStringLiteral("unknown option \"%1\"").arg(a[i]));
+
+  QImage img(W, H, QImage::Format_ARGB32_Premultiplied);
+  img.fill(QColor::fromRgbF(0.031f, 0.024f, 0.059f));  // the editor's background
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Json& ts = def["titleScreen"];
+    title::draw_preview(p, look, title::make_frame(look, W, H, t, title::_start_accent(ts), title::preview_texts(def)));
+  }
+  if (!img.save(a[4], "PNG")) return fail(QStringLiteral("cannot write \"%1\"").arg(a[4]));
+  return 0;
+}

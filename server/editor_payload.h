@@ -1,0 +1,16 @@
+#pragma once
+// The editor payload the service serves for a game, and the records of new games.
+#include "common/json_read.h"
+#include "server/store.h"
+
+#include <vector>
+
+/// The payload of a stored game: its def and studio, the house palette and presets, and
+/// the account's own sprites as placeables.
+Json editor_payload(const Game& g, const std::vector<OwnedAsset>& owned);
+/// The account's generated and bought sprites as placeables, named after the game's cast.
+Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio);
+/// A new game with a fresh id from a name and a definition; studio empty, house palette.
+Game new_game(const std::string& name, const Json& def, bool published, int64_t now);
+/// The marker image source of an asset, drawn by the app from the asset address.
+std::string asset_marker(const std::string& asset_id);

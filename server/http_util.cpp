@@ -1,0 +1,81 @@
+#include "server/http_util.h"
+
+#include <chrono>
+
+void send_json(httplib::Response& res, int status, const Json& body) {
+  res.status = status;
+  res.set_header("Cache-Control", "no-store");
+  res.set_content(jr::dump(body), "application/json");
+}
+
+void send_error(httplib::Response& res, int status, const std::string& message) {
+  send_json(res, status, Json{{"error", message}});
+}
+
+namespace {
+// Deeper nesting than any game needs would only serve to exhaust the stack when written out.
+constexpr int kMaxDepth = 256;
+
+bool nesting_ok(const std::string& text) {
+  int depth = 0;
+  bool in_string = false, escaped = false;
+  for (char c : text) {
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool read_body(const httplib::Request& req, httplib::Response& res, Json& out) {
+  if (!nesting_ok(req.body)) {
+    send_error(res, 400, "the body is nested too deeply");
+    return false;
+  }
+  out = req.body.empty() ? Json::object() : jr::parse(req.body);
+  if (out.is_object()) return true;
+  send_error(res, 400, out.is_discarded() ? "the body is not valid JSON" : "the body must be a JSON object");
+  return false;
+}
+
+std::string bearer_token(const httplib::Request& req) {
+  const std::string h = req.get_header_value("Authorization");
+  const std::string prefix = "Bearer ";
+  return h.compare(0, prefix.size(), prefix) == 0 ? h.substr(prefix.size()) : std::string();
+}
+
+void send_html(httplib::Response& res, int status, const std::string& html, const std::string& csp) {
+  res.status = status;
+  res.set_header("Content-Security-Policy", csp);
+  res.set_header("X-Frame-Options", "DENY");
+  res.set_header("X-Content-Type-Options", "nosniff");
+  res.set_header("Referrer-Policy", "no-referrer");
+  res.set_header("Cache-Control", "no-store");
+  res.set_content(html, "text/html; charset=utf-8");
+}
+
+int64_t now_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r\n");
+  return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+bool is_id(const std::string& s) {
+  if (s.size() != 32) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}

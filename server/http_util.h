@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers for JSON answers and errors on cpp-httplib responses.
+#include "common/json_read.h"
+
+#include <httplib.h>
+
+#include <string>
+
+/// Answers status with the JSON text of body.
+void send_json(httplib::Response& res, int status, const Json& body);
+/// Answers status with {"error": message}.
+void send_error(httplib::Response& res, int status, const std::string& message);
+/// Parses the request body as a JSON object; answers 400 and gives false when it is not one.
+bool read_body(const httplib::Request& req, httplib::Response& res, Json& out);
+/// The bearer token of the Authorization header, or "".
+std::string bearer_token(const httplib::Request& req);
+/// Answers an HTML page with headers that keep it from being framed or sniffed.
+void send_html(httplib::Response& res, int status, const std::string& html, const std::string& csp);
+/// Milliseconds since the Unix epoch.
+int64_t now_ms();
+/// s without blanks, tabs and line breaks at either end.
+std::string trim(const std::string& s);
+/// True for the ids we hand out: 32 lower-case hex digits.
+bool is_id(const std::string& s);

@@ -1,0 +1,83 @@
+// zodaro-service: the local platform service of the Game Launcher.
+#include "server/crypto.h"
+#include "server/demo.h"
+#include "server/editor_payload.h"
+#include "server/http_util.h"
+#include "server/options.h"
+#include "server/service.h"
+#include "server/sqlite_store.h"
+
+#include <csignal>
+#include <iostream>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+int add_account(Store& store, const Options& o) {
+  const std::string email = normal_email(o.add_user);
+  if (email.empty()) return std::cerr << "not an email address: " << o.add_user << "\n", 2;
+  std::string password;
+  std::getline(std::cin, password);
+  if (!password.empty() && password.back() == '\r') password.pop_back();
+  if (password.empty()) return std::cerr << "no password on standard input\n", 2;
+  auto user = store.add_user(email, hash_password(password), o.coins);
+  if (!user) return std::cerr << "account exists: " << email << "\n", 1;
+  for (long long i = 0; i < o.games; ++i) {
+    const std::string name = i == 0 ? "My first game" : "My game " + std::to_string(i + 1);
+    store.add_game(*user, new_game(name, {{"title", name}, {"template", "iso"}}, false, now_ms() - i));
+  }
+  std::cout << "added " << email << std::endl;
+  return 0;
+}
+
+std::string default_site(const Options& o, int port) {
+  std::string host = (o.bind == "0.0.0.0" || o.bind == "::") ? "127.0.0.1" : o.bind;
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  return "http://" + host + ":" + std::to_string(port);
+}
+
+// Stops the server on SIGINT or SIGTERM from a thread of its own, where stopping is safe.
+void stop_on_signals(httplib::Server& svr, sigset_t set) {
+  std::thread([&svr, set] {
+    int sig = 0;
+    sigwait(&set, &sig);
+    svr.stop();
+  }).detach();
+}
+
+// Binds before seeding the demo, so the app's first requests wait in the backlog instead of failing.
+int serve(Store& store, const Options& o) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  httplib::Server svr;
+  int port = o.port == 0 ? svr.bind_to_any_port(o.bind) : (svr.bind_to_port(o.bind, o.port) ? o.port : -1);
+  if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << "\n", 1;
+  if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
+  ServiceConfig cfg{o.site.empty() ? default_site(o, port) : o.site, o.token_ttl, o.device_ttl};
+  while (!cfg.site.empty() && cfg.site.back() == '/') cfg.site.pop_back();
+  Service service(store, cfg);
+  service.install(svr);
+  stop_on_signals(svr, set);
+  burn_password_check({});  // makes the decoy hash now, so the first unknown email costs what later ones do
+  std::cout << "listening on " << o.bind << ":" << port << std::endl;
+  return svr.listen_after_bind() ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::string error;
+  auto opts = parse_options(argc, argv, error);
+  if (!opts) return std::cerr << error << "\n" << usage_text(), 2;
+  if (!crypto_start(opts->cheap_hash)) return std::cerr << "libsodium failed to start\n", 1;
+  try {
+    SqliteStore store(opts->db);
+    return opts->add_user.empty() ? serve(store, *opts) : add_account(store, *opts);
+  } catch (const std::exception& e) {
+    std::cerr << "zodaro-service: " << e.what() << "\n";
+    return 1;
+  }
+}

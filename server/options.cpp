@@ -1,0 +1,52 @@
+#include "server/options.h"
+
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace {
+bool to_number(const std::string& s, long long lo, long long hi, long long& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && out >= lo && out <= hi;
+}
+
+using Setter = std::function<bool(Options&, const std::string&)>;
+
+const std::map<std::string, Setter>& valued_flags() {
+  static const std::map<std::string, Setter> flags = {
+      {"--port", [](Options& o, const std::string& v) {
+         long long p; return to_number(v, 0, 65535, p) && (o.port = int(p), true); }},
+      {"--db", [](Options& o, const std::string& v) { o.db = v; return !v.empty(); }},
+      {"--bind", [](Options& o, const std::string& v) { o.bind = v; return !v.empty(); }},
+      {"--site", [](Options& o, const std::string& v) { o.site = v; return !v.empty(); }},
+      {"--add-user", [](Options& o, const std::string& v) { o.add_user = v; return !v.empty(); }},
+      {"--coins", [](Options& o, const std::string& v) { return to_number(v, 0, 1000000000, o.coins); }},
+      {"--games", [](Options& o, const std::string& v) { return to_number(v, 0, 100, o.games); }},
+      {"--token-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400 * 30, o.token_ttl); }},
+      {"--device-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400, o.device_ttl); }},
+  };
+  return flags;
+}
+}  // namespace
+
+const char* usage_text() {
+  return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo]\n"
+         "       zodaro-service --db <file> --add-user EMAIL [--coins N] [--games N]   (password on stdin)\n"
+         "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS\n";
+}
+
+std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--demo") { o.demo = true; continue; }
+    if (a == "--cheap-hash") { o.cheap_hash = true; continue; }
+    auto it = valued_flags().find(a);
+    if (it == valued_flags().end()) { error = "unknown argument " + a; return std::nullopt; }
+    if (i + 1 >= argc || !it->second(o, argv[i + 1])) { error = "bad value for " + a; return std::nullopt; }
+    ++i;
+  }
+  if (o.db.empty()) { error = "--db <file> is required"; return std::nullopt; }
+  return o;
+}

@@ -1,0 +1,81 @@
+#include "server/service.h"
+
+#include "server/crypto.h"
+#include "server/http_util.h"
+#include "server/routes.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+const char* status_text(int status) {
+  switch (status) {
+    case 400: return "bad request";
+    case 401: return "sign in first";
+    case 403: return "not allowed";
+    case 404: return "not found";
+    case 405: return "method not allowed";
+    case 413: return "the body is larger than 8 MiB";
+    default: return status >= 500 ? "the service failed; try again" : "request refused";
+  }
+}
+
+void install_error_answers(httplib::Server& svr) {
+  svr.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+    send_error(res, res.status, status_text(res.status));
+    return httplib::Server::HandlerResponse::Handled;
+  }));
+  svr.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    send_error(res, 500, status_text(500));
+  });
+}
+}  // namespace
+
+std::string normal_email(const std::string& email) {
+  std::string e = trim(email);
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  bool plain = std::none_of(e.begin(), e.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+  auto at = e.find('@');
+  if (!plain || e.size() > 254 || at == 0 || at == std::string::npos || at + 1 == e.size()) return {};
+  return e;
+}
+
+void Service::install(httplib::Server& svr) {
+  svr.set_payload_max_length(kMaxBody);
+  install_error_answers(svr);
+  add_auth_routes(svr, *this);
+  add_device_routes(svr, *this);
+  add_game_routes(svr, *this);
+  add_asset_routes(svr, *this);
+  add_shop_routes(svr, *this);
+  add_page_routes(svr, *this);
+}
+
+httplib::Server::Handler Service::bearer(BearerHandler h) {
+  return [this, h = std::move(h)](const httplib::Request& req, httplib::Response& res) {
+    std::string token = bearer_token(req);
+    auto user = token.empty() ? std::nullopt : store_.user_of_id_token(token_digest(token), now_ms());
+    if (!user) return send_error(res, 401, "sign in first: the identity token is missing, unknown or expired");
+    h(req, res, *user);
+  };
+}
+
+PasswordCheck Service::check_password(const std::string& email, const std::string& password) {
+  if (limiter_.blocked(email)) return {429, 0};
+  auto cred = email.empty() ? std::nullopt : store_.credentials(email);
+  if (cred && verify_password(cred->pw_hash, password)) return {200, cred->id};
+  if (!cred) burn_password_check(password);
+  limiter_.failed(email);
+  return {401, 0};
+}
+
+IssuedSession Service::issue_session() const {
+  const std::string id = random_token(), refresh = random_token();
+  const int64_t now = now_ms();
+  IssuedSession s;
+  s.stored = {token_digest(id), token_digest(refresh), now + cfg_.token_ttl_s * 1000,
+              now + cfg_.refresh_ttl_s * 1000};
+  s.answer = {{"idToken", id}, {"refreshToken", refresh}, {"expiresIn", cfg_.token_ttl_s}};
+  return s;
+}

@@ -1,0 +1,18 @@
+#include "server/shop_rules.h"
+
+#include <array>
+#include <cstdint>
+
+bool is_sale_shelf(const std::string& tag) {
+  static const std::array<const char*, 7> shelves = {"characters", "creatures", "buildings", "nature",
+                                                     "items",      "vehicles",  "other"};
+  for (const char* s : shelves)
+    if (tag == s) return true;
+  return false;
+}
+
+bool adult_by(int64_t birth_year, const std::tm& today) {
+  const int64_t year = today.tm_year + 1900;
+  if (year - birth_year > 18) return true;
+  return year - birth_year == 18 && today.tm_mon == 11 && today.tm_mday == 31;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The Store on one SQLite file. One connection, guarded by a mutex: each method is one
+// transaction, so concurrent purchases and generations serialise and coins always add up.
+#include "server/sqlite_db.h"
+#include "server/store.h"
+
+#include <mutex>
+
+class SqliteStore final : public Store {
+ public:
+  /// Opens or creates the database and its tables; throws when the file cannot be used.
+  explicit SqliteStore(const std::string& path);
+
+  std::optional<int64_t> add_user(const std::string& email, const std::string& pw_hash, int64_t coins) override;
+  std::optional<Credentials> credentials(const std::string& email) override;
+  void set_password(int64_t user_id, const std::string& pw_hash) override;
+  std::optional<User> user(int64_t user_id) override;
+  void set_adult(int64_t user_id) override;
+
+  void add_session(int64_t user_id, const Session& s) override;
+  std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) override;
+  std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) override;
+
+  bool add_device(const std::string& secret_digest, const std::string& code, int64_t now, int64_t expires) override;
+  DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) override;
+  DeviceClaim claim_device(const std::string& secret_digest, int64_t now, const Session& next) override;
+
+  std::vector<GameSummary> games(int64_t user_id) override;
+  std::optional<Game> game(int64_t user_id, const std::string& id) override;
+  std::optional<Game> public_game(const std::string& id) override;
+  void add_game(int64_t user_id, const Game& g) override;
+  bool save_game(int64_t user_id, const std::string& id, const GameUpdate& u, int64_t now) override;
+
+  void add_asset(int64_t user_id, const Asset& a) override;
+  Charge generate(int64_t user_id, const std::string& project_id, int64_t price, const Asset& a) override;
+  std::optional<std::string> asset_frame(const std::string& asset_id, int n) override;
+  std::vector<OwnedAsset> owned_assets(int64_t user_id) override;
+
+  std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) override;
+  std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) override;
+  Charge buy(int64_t user_id, const std::string& listing_id, bool with_adult) override;
+  bool remove_listing(int64_t user_id, const std::string& listing_id) override;
+
+ private:
+  void insert_session(int64_t user_id, const Session& s);
+  void insert_asset(int64_t user_id, const Asset& a);
+  bool owns_game(int64_t user_id, const std::string& id);
+  bool owns_asset(int64_t user_id, const std::string& asset_id);
+  void grant(int64_t user_id, const std::string& asset_id, bool from_store);
+  void add_coins(int64_t user_id, int64_t delta);
+  int64_t coins(int64_t user_id);
+
+  Db db_;
+  std::mutex mu_;
+};

@@ -1,0 +1,58 @@
+// The store's listings and purchases in the SQLite store.
+#include "server/sqlite_store.h"
+
+std::vector<Listing> SqliteStore::listings(int64_t user_id, const std::string& tag, bool with_adult) {
+  std::lock_guard lock(mu_);
+  Stmt s(db_.handle(),
+         "SELECT l.id, l.asset_id, l.name, l.tag, l.descr, l.price, l.adult, l.seller_id = ?1, "
+         "EXISTS (SELECT 1 FROM owned o WHERE o.user_id = ?1 AND o.asset_id = l.asset_id) "
+         "FROM listings l WHERE (?2 = '' OR l.tag = ?2) AND (?3 = 1 OR l.adult = 0) ORDER BY l.seq");
+  s.bind(1, user_id).bind(2, tag).bind(3, int64_t(with_adult));
+  std::vector<Listing> out;
+  while (s.step())
+    out.push_back({s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.whole(5), s.whole(6) != 0,
+                   s.whole(7) != 0, s.whole(8) != 0});
+  return out;
+}
+
+std::optional<std::string> SqliteStore::put_listing(int64_t user_id, const ListingInput& in) {
+  std::lock_guard lock(mu_);
+  Tx tx(db_);
+  Stmt made(db_.handle(), "SELECT 1 FROM assets WHERE id = ?1 AND maker_id = ?2");
+  if (!made.bind(1, in.asset_id).bind(2, user_id).step()) return std::nullopt;
+  Stmt old(db_.handle(), "SELECT id FROM listings WHERE asset_id = ?1");
+  std::string id = old.bind(1, in.asset_id).step() ? old.text(0) : std::string();
+  Stmt s(db_.handle(), id.empty()
+      ? "INSERT INTO listings(id, seller_id, asset_id, name, price, tag, adult, descr, seq) VALUES "
+        "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, (SELECT COALESCE(MAX(seq), 0) + 1 FROM listings))"
+      : "UPDATE listings SET name = ?4, price = ?5, tag = ?6, adult = ?7, descr = ?8 "
+        "WHERE id = ?1 AND seller_id = ?2 AND asset_id = ?3");
+  if (id.empty()) id = in.new_id;
+  s.bind(1, id).bind(2, user_id).bind(3, in.asset_id).bind(4, in.name).bind(5, in.price);
+  s.bind(6, in.tag).bind(7, int64_t(in.adult)).bind(8, in.desc).run();
+  tx.commit();
+  return id;
+}
+
+Charge SqliteStore::buy(int64_t user_id, const std::string& listing_id, bool with_adult) {
+  std::lock_guard lock(mu_);
+  Tx tx(db_);
+  Stmt s(db_.handle(), "SELECT seller_id, asset_id, name, price, adult FROM listings WHERE id = ?1");
+  if (!s.bind(1, listing_id).step() || (s.whole(4) && !with_adult)) return Charge::refused(Outcome::NotFound);
+  Charge c{Outcome::Ok, s.whole(3), s.text(1), s.text(2)};
+  int64_t seller = s.whole(0);
+  if (owns_asset(user_id, c.asset_id)) return c;
+  if (coins(user_id) < c.price) return Charge::refused(Outcome::Short, c.price);
+  add_coins(user_id, -c.price);
+  add_coins(seller, c.price);
+  grant(user_id, c.asset_id, true);
+  tx.commit();
+  return c;
+}
+
+bool SqliteStore::remove_listing(int64_t user_id, const std::string& listing_id) {
+  std::lock_guard lock(mu_);
+  Stmt s(db_.handle(), "DELETE FROM listings WHERE id = ?1 AND seller_id = ?2");
+  s.bind(1, listing_id).bind(2, user_id).run();
+  return db_.changes() == 1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A fresh service with two signed-in accounts, each owning one game: the usual start of a test.
+#include "support/service_fixture.h"
+
+#include <string>
+
+struct World {
+  explicit World(const ServiceOptions& options = {}, int64_t coins = 200);
+
+  /// Bearer GET, POST, PUT or DELETE as one of the accounts.
+  ServiceReply as(const std::string& token, const std::string& method, const std::string& path,
+                  const Json& body = Json()) const;
+  /// The account's coin balance, or -1.
+  int64_t coins(const std::string& token) const;
+  /// Generates a sprite in a game; the asset id, or "" when refused.
+  std::string generate(const std::string& token, const std::string& game, const std::string& prompt) const;
+  /// The id of the account's first game.
+  std::string first_game(const std::string& token) const;
+
+  ServiceFixture svc;
+  std::string ann, bob;            // identity tokens of ann@example.com and bob@example.com
+  std::string ann_game, bob_game;  // their games
+};

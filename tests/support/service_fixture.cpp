@@ -1,0 +1,91 @@
+#include "support/service_fixture.h"
+
+#include <httplib.h>
+
+#include <QDeadlineTimer>
+
+QString ServiceFixture::program() { return QStringLiteral(GL_SERVICE_BIN); }
+
+ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique<QProcess>()) {
+  QStringList args = {"--port", "0", "--db", db_path(), "--cheap-hash"};
+  if (o.demo) args << "--demo";
+  if (o.token_ttl >= 0) args << "--token-ttl" << QString::number(o.token_ttl);
+  if (o.device_ttl >= 0) args << "--device-ttl" << QString::number(o.device_ttl);
+  proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  proc_->start(program(), args);
+  if (!proc_->waitForStarted(5000) || !wait_until_listening()) port_ = 0;
+}
+
+ServiceFixture::~ServiceFixture() {
+  if (proc_->state() == QProcess::NotRunning) return;
+  proc_->terminate();
+  if (!proc_->waitForFinished(3000)) {
+    proc_->kill();
+    proc_->waitForFinished(3000);
+  }
+}
+
+bool ServiceFixture::wait_until_listening() {
+  const QString prefix = QStringLiteral("listening on 127.0.0.1:");
+  const QString demo = QStringLiteral("demo account: demo@example.com password: ");
+  QDeadlineTimer deadline(15000);
+  while (!deadline.hasExpired()) {
+    while (proc_->canReadLine()) {
+      const QString line = QString::fromUtf8(proc_->readLine()).trimmed();
+      if (line.startsWith(demo)) demo_password_ = line.mid(demo.size());
+      if (line.startsWith(prefix)) return (port_ = line.mid(prefix.size()).toInt()) > 0;
+    }
+    if (!proc_->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) return false;
+  }
+  return false;
+}
+
+QString ServiceFixture::site() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+QString ServiceFixture::db_path() const { return dir_.filePath(QStringLiteral("service.db")); }
+
+bool ServiceFixture::running() const { return proc_->state() == QProcess::Running; }
+
+bool ServiceFixture::add_user(const QString& email, const QString& password, int64_t coins, int games) const {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p.start(program(), {"--db", db_path(), "--cheap-hash", "--add-user", email, "--coins", QString::number(coins),
+                      "--games", QString::number(games)});
+  if (!p.waitForStarted(5000)) return false;
+  p.write((password + "\n").toUtf8());
+  p.closeWriteChannel();
+  return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+std::string ServiceFixture::login(const QString& email, const QString& password) const {
+  ServiceReply r = call("POST", "/api/editor/auth/login",
+                        {{"email", email.toStdString()}, {"password", password.toStdString()}});
+  return r.status == 200 ? jr::str(r.body, "idToken") : std::string();
+}
+
+ServiceReply ServiceFixture::call(const std::string& method, const std::string& path, const Json& body,
+                                  const std::string& token) const {
+  const bool none = body.is_null() || body.is_discarded();
+  return call_raw(method, path, none ? std::string() : jr::dump(body), none ? std::string() : "application/json",
+                  token);
+}
+
+ServiceReply ServiceFixture::call_raw(const std::string& method, const std::string& path, const std::string& body,
+                                      const std::string& content_type, const std::string& token) const {
+  httplib::Client cli("127.0.0.1", port_);
+  cli.set_connection_timeout(5);
+  cli.set_read_timeout(30);
+  httplib::Headers headers;
+  if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+  httplib::Result res = method == "GET"    ? cli.Get(path, headers)
+                        : method == "POST" ? cli.Post(path, headers, body, content_type)
+                        : method == "PUT"  ? cli.Put(path, headers, body, content_type)
+                                           : cli.Delete(path, headers, body, content_type);
+  ServiceReply r;
+  if (!res) return r;
+  r.status = res->status;
+  r.raw = res->body;
+  r.content_type = res->get_header_value("Content-Type");
+  r.body = jr::parse(r.raw);
+  return r;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Runs the real zodaro-service for a test: a free loopback port, a temporary database,
+// cheap password hashing, stopped and cleaned up in the destructor.
+//
+//   ServiceFixture svc;                       // or ServiceFixture svc({.demo = true});
+//   ASSERT_TRUE(svc.ok());
+//   svc.add_user("ann@example.com", "secret");
+//   std::string token = svc.login("ann@example.com", "secret");
+//   ServiceReply r = svc.call("GET", "/api/me", {}, token);   // r.status, r.body
+//   set_site(svc.site());                     // point the app at it
+#include "common/json_read.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+/// How to start the service.
+struct ServiceOptions {
+  bool demo = false;         // --demo: demo account, its two games, 200 coins and the stocked store
+  int64_t token_ttl = -1;    // --token-ttl: identity token lifetime in seconds (service default 3600)
+  int64_t device_ttl = -1;   // --device-ttl: link code lifetime in seconds (service default 600)
+};
+
+/// One answer: status (0 when none came), the body text and, when it is JSON, the parsed body
+/// (a discarded value otherwise).
+struct ServiceReply {
+  int status = 0;
+  std::string raw;
+  std::string content_type;
+  Json body;
+};
+
+class ServiceFixture {
+ public:
+  /// Starts the service and waits (up to 15 s) until it listens; check ok() afterwards.
+  explicit ServiceFixture(const ServiceOptions& options = {});
+  /// Stops the service (SIGTERM, then SIGKILL after 3 s) and deletes its database.
+  ~ServiceFixture();
+  ServiceFixture(const ServiceFixture&) = delete;
+  ServiceFixture& operator=(const ServiceFixture&) = delete;
+
+  /// Whether the service started and is listening.
+  bool ok() const { return port_ > 0; }
+  /// The loopback port it listens on.
+  int port() const { return port_; }
+  /// SITE of the service, "http://127.0.0.1:<port>" (GAPI is this followed by "/api").
+  QString site() const;
+  /// The database file.
+  QString db_path() const;
+  /// The demo account's password printed at start (empty without demo).
+  QString demo_password() const { return demo_password_; }
+  /// Whether the service process is still running.
+  bool running() const;
+
+  /// Adds an account (through `zodaro-service --add-user`) with the given coins and that many blank
+  /// games ("My first game", "My game 2", ...); false when the account exists.
+  bool add_user(const QString& email, const QString& password, int64_t coins = 200, int games = 1) const;
+  /// Signs in by email and password; the identity token, or "" when refused.
+  std::string login(const QString& email, const QString& password) const;
+  /// One JSON request (GET, POST, PUT or DELETE) to SITE + path, e.g. "/api/me"; a null body sends
+  /// none, an empty token no bearer.
+  ServiceReply call(const std::string& method, const std::string& path, const Json& body = Json(),
+                    const std::string& token = {}) const;
+  /// The same with a body of any text and content type.
+  ServiceReply call_raw(const std::string& method, const std::string& path, const std::string& body,
+                        const std::string& content_type, const std::string& token = {}) const;
+
+  /// Path of the zodaro-service program the fixture runs.
+  static QString program();
+
+ private:
+  bool wait_until_listening();
+  QTemporaryDir dir_;
+  std::unique_ptr<QProcess> proc_;
+  int port_ = 0;
+  QString demo_password_;
+};

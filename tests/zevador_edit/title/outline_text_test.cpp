@@ -1,0 +1,79 @@
+#include "zevador_edit/title/outline_text.h"
+
+#include "zevador_edit/title/look.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+using namespace title;
+
+namespace {
+QImage blank() {
+  QImage img(900, 200, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::black);
+  return img;
+}
+
+// Pixels whose red differs by more than half between a and b.
+int differing(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += std::abs(qRed(a.pixel(x, y)) - qRed(b.pixel(x, y))) > 128;
+  return n;
+}
+
+int lit(const QImage& a) { return differing(a, blank()); }
+}  // namespace
+
+struct Line { const char* text; int px; };
+class OutlineText : public ::testing::TestWithParam<Line> {};
+
+// Filled glyph by glyph, a line looks as the platform draws it whole: holes stay open, nothing is lost.
+TEST_P(OutlineText, MatchesThePlatformsOwnDrawing) {
+  const QString s = QString::fromUtf8(GetParam().text);
+  QImage ours = blank(), theirs = blank();
+  {
+    QPainter p(&ours);
+    p.setRenderHint(QPainter::Antialiasing);
+    ASSERT_TRUE(draw_outlined(p, s, 10, 150, GetParam().px, Qt::white));
+  }
+  {
+    QPainter p(&theirs);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font_px(GetParam().px));
+    p.setPen(Qt::white);
+    p.drawText(QPointF(10, 150), s);
+  }
+  ASSERT_GT(lit(theirs), 1000);
+  EXPECT_LT(differing(ours, theirs), lit(theirs) / 25) << differing(ours, theirs) << " of " << lit(theirs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutlineText, ::testing::Values(
+    Line{"Keepers", 72}, Line{"B8B", 90}, Line{"BOOM 80", 65}, Line{"a@%&B8e", 90}, Line{"ij ffi \u00e9\u0301", 70},
+    Line{"\u0644\u0639\u0628\u0629", 72}));
+
+TEST(OutlineTextLimits, LeavesSmallAndVeryLongTextToThePlatform) {
+  QImage img = blank();
+  QPainter p(&img);
+  EXPECT_FALSE(draw_outlined(p, QStringLiteral("small"), 0, 100, 64, Qt::white));
+  EXPECT_FALSE(draw_outlined(p, QString(513, u'W'), 0, 100, 72, Qt::white));
+  EXPECT_TRUE(draw_outlined(p, QString(512, u'W'), 0, 100, 72, Qt::white));
+  EXPECT_TRUE(draw_outlined(p, QString(), 0, 100, 72, Qt::white));
+  p.end();
+  EXPECT_GT(lit(img), 1000);  // the 512 Ws, from their first on the canvas
+}
+
+TEST(OutlineTextLimits, FollowsThePaintersTransform) {
+  QImage a = blank(), b = blank();
+  {
+    QPainter p(&a);
+    p.translate(100, 20);
+    draw_outlined(p, QStringLiteral("Keepers"), 10, 150, 72, Qt::white);
+  }
+  {
+    QPainter p(&b);
+    draw_outlined(p, QStringLiteral("Keepers"), 110, 170, 72, Qt::white);
+  }
+  EXPECT_EQ(differing(a, b), 0);
+}
