@@ -1,11 +1,30 @@
-// Placeholder until the level renderer is wired: the notice without levels, else the background.
 #include "zevador_edit/canvas/map_hook.h"
 
-#include "zevador_edit/workspace/colours.h"
+#include "zevador_edit/canvas/map_painter.h"
+#include "zevador_edit/canvas/selection.h"
+#include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/map_view.h"
 
 #include <QPainter>
+
+namespace {
+QSizeF canvas_size(const Editor& ed) { return ed.map_view ? QSizeF(ed.map_view->size()) : QSizeF(); }
+}  // namespace
+
+MapScene map_scene(Editor& ed) {
+  MapScene sc;
+  sc.map = &ed.doc._map();
+  sc.proj = projection_of(ed.doc);
+  sc.cam = ed.cam;
+  sc.zoom = ed.zoom;
+  sc.grid_on = ed.grid_on;
+  sc.sel = &ed.sel;
+  sc.tool = &ed.tool;
+  sc.hover_cell = ed.hover_cell;
+  sc.default_tile = ed.doc.default_tile.toStdString();
+  return sc;
+}
 
 void _draw_map(Editor& ed, QPainter& p) {
   if (!ed.doc._has_map()) {
@@ -13,5 +32,16 @@ void _draw_map(Editor& ed, QPainter& p) {
                    QStringLiteral("Pick a ready-made level under LEVELS below, or start with a blank canvas."));
     return;
   }
-  p.fillRect(ed.map_view->rect(), ec::BG);
+  if (!ed.textures) return;
+  const QSizeF size = canvas_size(ed);
+  paint_map(p, map_scene(ed), *ed.textures, size, QRectF(QPointF(0, 0), size));
 }
+
+PickResult _pick(Editor& ed, QPointF pos) {
+  if (!ed.doc._has_map()) return {};
+  return _pick(projection_of(ed.doc), map_size(ed.doc._map()), canvas_size(ed), ed.cam, ed.zoom, pos);
+}
+
+const Json& _sel_entity(Editor& ed) { return _sel_entity(ed.doc._map(), ed.sel); }
+
+QPointF _sel_anchor(Editor& ed) { return _sel_anchor(ed.doc._map(), ed.sel); }

@@ -24,7 +24,7 @@ QFrame* flat_panel(QWidget* parent) {
 }
 }  // namespace
 
-Editor::Editor(QWidget* parent) : QWidget(parent) {}
+Editor::Editor(QWidget* parent) : QWidget(parent), textures(std::make_unique<TextureCache>(doc)) {}
 Editor::~Editor() = default;
 
 void Editor::setup(Launcher* l, const QString& id, Json payload) {

@@ -1,0 +1,18 @@
+#pragma once
+// Everything one frame of the map is drawn from.
+#include "common/json_read.h"
+#include "zevador_edit/canvas/projection.h"
+
+#include <string>
+
+struct MapScene {
+  const Json* map = nullptr;  ///< the current level; nullptr draws nothing but the fill
+  Projection proj;
+  QPointF cam;
+  double zoom = ZOOM_START;
+  bool grid_on = true;
+  const Json* sel = nullptr;   ///< selection record, nullptr for none
+  const Json* tool = nullptr;  ///< tool record, nullptr for the move tool
+  int hover_cell = -1;
+  std::string default_tile;  ///< drawn where a short ground list lacks a cell
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The map cell under a canvas position.
+#include "zevador_edit/canvas/projection.h"
+#include "zevador_edit/document/map_cells.h"
+
+/// What a pick yields: the cell (possibly outside the map), fractional map coordinates, inside or not.
+struct PickResult {
+  int x = 0, y = 0;
+  double fx = 0, fy = 0;
+  bool ok = false;
+};
+
+/// The cell under canvas position pos for a map of size s; ok is false outside it.
+PickResult _pick(const Projection& proj, MapSize s, QSizeF canvas, QPointF cam, double zoom, QPointF pos);

@@ -1,0 +1,14 @@
+#pragma once
+// Questions about the canvas selection record ({"kind": "object", "index"} or {"kind": "entity", "id"}).
+#include "common/json_read.h"
+
+#include <QPointF>
+
+/// Whether sel is the object in cell index.
+bool _is_sel_object(const Json& sel, int64_t index);
+/// Whether sel is the entity with this id.
+bool _is_sel_entity(const Json& sel, const Json& id);
+/// The selected entity of map, or an empty record when sel is none or it is gone.
+const Json& _sel_entity(const Json& map, const Json& sel);
+/// Map coordinates of the selected thing, or (-1, -1).
+QPointF _sel_anchor(const Json& map, const Json& sel);

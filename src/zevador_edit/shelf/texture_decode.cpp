@@ -1,0 +1,117 @@
+#include "zevador_edit/shelf/texture_decode.h"
+
+#include "common/url.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool fits(QSize s) { return s.width() > 0 && s.height() > 0 && s.width() <= MAX_IMAGE_SIDE && s.height() <= MAX_IMAGE_SIDE; }
+
+// The text after the first comma, or the whole source when it has none.
+QString payload(const QString& source) {
+  const qsizetype comma = source.indexOf(u',');
+  return comma < 0 ? source : source.mid(comma + 1);
+}
+
+// A JPEG cut short still decodes (grey below the cut); its last scan must be closed by an EOI.
+bool jpeg_complete(const QByteArray& b) {
+  const qsizetype eoi = b.lastIndexOf("\xFF\xD9"), sos = b.lastIndexOf("\xFF\xDA");
+  return eoi >= 0 && eoi > sos;
+}
+
+// An SVG data address is percent-encoded text, or base64 when its header says so.
+QByteArray svg_data(const QString& source) {
+  const qsizetype comma = source.indexOf(u',');
+  if (comma >= 0 && QStringView(source).left(comma).endsWith(u";base64")) {
+    QByteArray bytes;
+    return strict_base64(source.mid(comma + 1).toLatin1(), &bytes) ? bytes : QByteArray();
+  }
+  return QByteArray::fromPercentEncoding(payload(source).toUtf8());
+}
+
+QImage decode_base64(const QString& source, const char* format) {
+  QByteArray bytes;
+  if (!strict_base64(payload(source).toLatin1(), &bytes)) return {};
+  return decode_raster(bytes, format);
+}
+}  // namespace
+
+SourceKind source_kind(const QString& s) {
+  if (s.startsWith(u"t4:")) return SourceKind::Remote;
+  if (s.startsWith(u"data:image/svg+xml")) return SourceKind::SvgData;
+  if (s.startsWith(u"data:image/png")) return SourceKind::Png;
+  if (s.startsWith(u"data:image/webp")) return SourceKind::Webp;
+  if (s.startsWith(u"data:image/")) return SourceKind::Jpeg;
+  return s.isEmpty() ? SourceKind::Empty : SourceKind::SvgText;
+}
+
+QString asset_url(const QString& site, const QString& id) {
+  // URLs decode %2E back to a dot, so a dot segment cannot be escaped: it is refused instead.
+  if (id.isEmpty() || id == u"." || id == u"..") return {};
+  return site + QStringLiteral("/api/asset/") + url_segment(id) + QStringLiteral("/0");
+}
+
+QString remote_source_url(const QString& site, const QString& source) { return asset_url(site, source.mid(3)); }
+
+QImage blank_image(double tile_w, double object_h) {
+  auto side = [](double v) { return std::isfinite(v) ? int(std::clamp(v, 1.0, double(MAX_IMAGE_SIDE))) : 1; };
+  QImage img(side(tile_w), side(object_h), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  return img;
+}
+
+QImage decode_source(const QString& source) {
+  switch (source_kind(source)) {
+    case SourceKind::SvgData: return decode_svg(svg_data(source));
+    case SourceKind::Png: return decode_base64(source, "png");
+    case SourceKind::Webp: return decode_base64(source, "webp");
+    case SourceKind::Jpeg: return decode_base64(source, "jpeg");
+    case SourceKind::SvgText: return decode_svg(source.toUtf8());
+    case SourceKind::Remote:
+    case SourceKind::Empty: break;
+  }
+  return {};
+}
+
+QImage decode_svg(const QByteArray& svg) {
+  QSvgRenderer r(svg);
+  if (!r.isValid() || !fits(r.defaultSize())) return {};
+  QImage img(r.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  r.render(&p);
+  return img;
+}
+
+QImage decode_raster(const QByteArray& bytes, const char* format) {
+  if (qstrcmp(format, "jpeg") == 0 && !jpeg_complete(bytes)) return {};
+  QBuffer buf;
+  buf.setData(bytes);
+  buf.open(QIODevice::ReadOnly);
+  QImageReader reader(&buf, format);
+  if (!fits(reader.size())) return {};  // the header's size, known before any pixel is decoded
+  QImage img = reader.read();
+  if (img.isNull() || !fits(img.size())) return {};
+  return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage decode_remote(const QByteArray& body) {
+  if (body.size() > MAX_IMAGE_BODY) return {};
+  QImage img = decode_raster(body, "webp");
+  return img.isNull() ? decode_raster(body, "png") : img;
+}
+
+bool strict_base64(const QByteArray& text, QByteArray* out) {
+  QByteArray t = text;
+  t.removeIf([](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+  if (t.isEmpty() || t.size() % 4 != 0) return false;
+  auto r = QByteArray::fromBase64Encoding(t, QByteArray::AbortOnBase64DecodingErrors);
+  if (r.decodingStatus != QByteArray::Base64DecodingStatus::Ok) return false;
+  *out = std::move(r.decoded);
+  return true;
+}
