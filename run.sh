@@ -18,6 +18,8 @@ if [ -x build/zodaro-service ]; then
   build/zodaro-service --port "$port" --db "$data/service.db" --demo &
   svc=$!
   trap 'kill "$svc" 2>/dev/null || true' EXIT
-  sleep 0.3
+  trap 'exit 130' INT TERM
+  # Wait (up to 5 s) until the service takes connections.
+  for _ in $(seq 50); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.1; done
 fi
 ZODARO_SITE="${ZODARO_SITE:-http://127.0.0.1:$port}" build/game-launcher -- "$@"
