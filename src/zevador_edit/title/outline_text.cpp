@@ -1,9 +1,9 @@
 #include "zevador_edit/title/outline_text.h"
 
+#include "zevador_edit/title/kept_layer.h"
 #include "zevador_edit/title/look.h"
 
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -218,11 +218,6 @@ bool stamped(QPainter& p, const QString& s, QPointF at, int px, const QColor& co
   return true;
 }
 
-// Stamps are blended at whole device pixels, which only a raster painter that merely shifts keeps exact.
-bool shifts_only(const QPainter& p) {
-  return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
-         p.deviceTransform().type() <= QTransform::TxTranslate;
-}
 }  // namespace
 
 bool draw_outlined(QPainter& p, const QString& s, double x, double y, double size, const QColor& col) {
