@@ -30,7 +30,11 @@ void menu(QPainter& p, const Frame& f) {
 
 QColor draw_emberfall(QPainter& p, const Frame& f) {
   _sgrad(p, f, {{0.0, hex("120a0a")}, {0.55, hex("241009")}, {1.0, hex("3a1810")}});
-  disc(p, {f.W / 2, 1.3 * f.H}, 0.55 * f.W, rgba(1.0, 0.43, 0.16, 0.1));
+  {
+    // A smooth edge on so faint a glow shows little, and its translucent spans go to Qt's thread pool.
+    Aliased crisp(p);
+    disc(p, {f.W / 2, 1.3 * f.H}, 0.55 * f.W, rgba(1.0, 0.43, 0.16, 0.1));
+  }
   embers(p, f);
   const double top = 0.17 * f.H;
   text(p, _spaced(upper(f.txt.eyebrow)), 0, top, 12, with_alpha(f.A, 0.9), Align::Centre, f.W);

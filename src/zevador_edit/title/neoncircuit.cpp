@@ -1,5 +1,7 @@
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/kept_layer.h"
+
 #include "common/text.h"
 
 #include <cmath>
@@ -17,10 +19,14 @@ void grid(QPainter& p, const Frame& f, double Y) {
   line(p, {0, Y}, {f.W, Y}, 2, rgba(1.0, 0.18, 0.58, 0.6));
   const QColor c = rgba(0.27, 0.89, 1.0, 0.3);
   for (double d : {8, 18, 32, 50, 74, 104, 140}) line(p, {0, Y + d}, {f.W, Y + d}, 1, c);
-  for (int i = 0; i <= 12; ++i) {
-    const double x = f.W * i / 12;
-    line(p, {x, Y}, {f.W / 2 + 2.6 * (x - f.W / 2), f.H}, 1, c);
-  }
+  // The rays, still and translucent, are kept: stroked afresh they cost a quarter of the frame.
+  const QRect below(0, int(std::floor(Y)), int(std::ceil(f.W)), int(std::ceil(f.H - std::floor(Y))));
+  kept_layer(p, QStringLiteral("neoncircuit rays %1 %2").arg(f.W).arg(f.H), below, [&f, Y, c](QPainter& q) {
+    for (int i = 0; i <= 12; ++i) {
+      const double x = f.W * i / 12;
+      line(q, {x, Y}, {f.W / 2 + 2.6 * (x - f.W / 2), f.H}, 1, c);
+    }
+  });
 }
 
 void stars(QPainter& p, const Frame& f, double Y) {

@@ -1,11 +1,13 @@
 #include "zevador_edit/title/outline_text.h"
 
+#include "zevador_edit/title/kept_layer.h"
 #include "zevador_edit/title/look.h"
 
 #include <QPaintDevice>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <vector>
 
@@ -118,19 +120,115 @@ const std::vector<Piece>& outline(const QString& s, int px) {
   if (kept.size() > kKept) kept.pop_back();
   return kept.front().pieces;
 }
+// A title drawn often in one colour at one place is filled once into a stamp and then blended as an
+// image: blending takes a fraction of the fill and, unlike translucent fills, stays on this thread.
+struct Stamp {
+  QString text;
+  int px = 0;
+  QRgba64 colour;
+  QPointF frac;  // where the pen stands within its pixel
+  bool smooth = false;
+  QImage image;
+  QPoint offset;  // of the image's corner from the pen's pixel
+};
+constexpr int kStampPixels = 256 * 1024;  // a wider line is filled directly rather than kept
+
+void fill_pieces(QPainter& p, const std::vector<Piece>& pieces, const QTransform& at, const QColor& col) {
+  const QRectF seen = p.device() ? QRectF(0, 0, p.device()->width(), p.device()->height()) : QRectF();
+  p.setTransform(at);
+  for (const Piece& piece : pieces)
+    if (seen.isEmpty() || touch(at.mapRect(piece.box), seen)) p.fillPath(piece.path, col);
+}
+
+QRectF ink_box(const std::vector<Piece>& pieces) {
+  QRectF box = pieces.front().box;
+  for (const Piece& piece : pieces) box |= piece.box;
+  return box;
+}
+
+Stamp make_stamp(const QString& s, int px, const QColor& col, QPointF frac, bool smooth) {
+  Stamp st{s, px, col.rgba64(), frac, smooth, {}, {}};
+  const std::vector<Piece>& pieces = outline(s, px);
+  if (pieces.empty()) return st;
+  const QRectF box = ink_box(pieces).translated(frac);
+  st.offset = QPoint(int(std::floor(box.left())) - 1, int(std::floor(box.top())) - 1);
+  const QSize size(int(std::ceil(box.right())) + 2 - st.offset.x(), int(std::ceil(box.bottom())) + 2 - st.offset.y());
+  if (qint64(size.width()) * size.height() > kStampPixels) return st;
+  st.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  st.image.fill(Qt::transparent);
+  QPainter ip(&st.image);
+  ip.setRenderHint(QPainter::Antialiasing, smooth);
+  fill_pieces(ip, pieces, QTransform::fromTranslate(frac.x() - st.offset.x(), frac.y() - st.offset.y()), col);
+  return st;
+}
+
+std::list<Stamp>& stamps() {
+  static std::list<Stamp> kept;
+  return kept;
+}
+
+bool same_line(const Stamp& st, const QString& s, int px, const QRgba64& c, bool smooth) {
+  return st.px == px && st.colour == c && st.smooth == smooth && st.text == s;
+}
+
+const Stamp* kept_stamp(const QString& s, int px, const QColor& col, QPointF frac, bool smooth) {
+  std::list<Stamp>& kept = stamps();
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->frac == frac && same_line(*it, s, px, col.rgba64(), smooth)) {
+      kept.splice(kept.begin(), kept, it);
+      return &kept.front();
+    }
+  }
+  return nullptr;
+}
+
+// Whether the line is kept at this x but another height: it is moving.
+bool moving(const QString& s, int px, const QColor& col, QPointF frac, bool smooth) {
+  for (const Stamp& st : stamps())
+    if (st.frac.x() == frac.x() && st.frac.y() != frac.y() && same_line(st, s, px, col.rgba64(), smooth)) return true;
+  return false;
+}
+
+QPointF frac_of(QPointF at) { return at - QPointF(std::floor(at.x()), std::floor(at.y())); }
+
+const Stamp& stamp(const QString& s, int px, const QColor& col, QPointF frac, bool smooth) {
+  if (const Stamp* st = kept_stamp(s, px, col, frac, smooth)) return *st;
+  std::list<Stamp>& kept = stamps();
+  kept.push_front(make_stamp(s, px, col, frac, smooth));
+  if (kept.size() > kKept) kept.pop_back();
+  return kept.front();
+}
+
+// A still line is stamped where it stands; a moving one (a bobbing title) would want a new stamp every
+// frame, so it moves in quarter pixels.
+QPointF stamp_point(const QString& s, int px, const QColor& col, QPointF at, bool smooth) {
+  const QPointF frac = frac_of(at);
+  if (kept_stamp(s, px, col, frac, smooth) || !moving(s, px, col, frac, smooth)) return at;
+  return {at.x(), std::round(at.y() * 4) / 4};
+}
+
+bool stamped(QPainter& p, const QString& s, QPointF at, int px, const QColor& col, bool smooth) {
+  const QPointF to = stamp_point(s, px, col, at, smooth);
+  const Stamp& st = stamp(s, px, col, frac_of(to), smooth);
+  if (st.image.isNull()) return outline(s, px).empty();  // too big to keep, or nothing to draw
+  const QTransform old = p.transform();
+  p.setTransform(QTransform());
+  p.drawImage(to - frac_of(to) + st.offset, st.image);
+  p.setTransform(old);
+  return true;
+}
+
 }  // namespace
 
 bool draw_outlined(QPainter& p, const QString& s, double x, double y, double size, const QColor& col) {
   const int px = std::max(1, int(size));
   if (px <= kCachedGlyphLimit || s.size() > kLongest) return false;
-  const QTransform old = p.transform();
-  const QTransform at = QTransform::fromTranslate(x, y) * old;
-  const QRectF seen = p.device() ? QRectF(0, 0, p.device()->width(), p.device()->height()) : QRectF();
   const bool smooth = p.testRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::Antialiasing, smooth || p.testRenderHint(QPainter::TextAntialiasing));
-  p.setTransform(at);
-  for (const Piece& piece : outline(s, px))
-    if (seen.isEmpty() || touch(at.mapRect(piece.box), seen)) p.fillPath(piece.path, col);
+  const bool smooth_text = smooth || p.testRenderHint(QPainter::TextAntialiasing);
+  if (shifts_only(p) && stamped(p, s, p.deviceTransform().map(QPointF(x, y)), px, col, smooth_text)) return true;
+  const QTransform old = p.transform();
+  p.setRenderHint(QPainter::Antialiasing, smooth_text);
+  fill_pieces(p, outline(s, px), QTransform::fromTranslate(x, y) * old, col);
   p.setTransform(old);
   p.setRenderHint(QPainter::Antialiasing, smooth);
   return true;

@@ -1,6 +1,7 @@
 #pragma once
-// Titles above the raster engine's glyph-cache limit (64 px) are drawn from their outlines on every
-// call. Filled as one canvas-wide path that costs about 1.5 ms a line; filled glyph by glyph, a fifth.
+// Titles above the raster engine's glyph-cache limit (64 px) are drawn from their outlines. Filled as one
+// canvas-wide path that costs about 1.5 ms a line; glyph by glyph, a fifth; on a raster painter that only
+// shifts, a line is filled once into a kept image and blended from it, a thirtieth.
 #include <QColor>
 #include <QPainter>
 #include <QString>

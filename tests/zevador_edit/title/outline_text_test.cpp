@@ -77,3 +77,23 @@ TEST(OutlineTextLimits, FollowsThePaintersTransform) {
   }
   EXPECT_EQ(differing(a, b), 0);
 }
+
+// A bobbing title is kept at quarter pixels: its ink never strays more than an eighth from where it
+// belongs, and a painter that scales draws the same line from its outline.
+TEST(OutlineTextLimits, MovingAndScaledLinesLandWhereTheyBelong) {
+  for (double y : {150.0, 150.3, 150.55, 150.8, 151.1}) {
+    QImage kept = blank(), exact = blank();
+    {
+      QPainter p(&kept);
+      p.setRenderHint(QPainter::Antialiasing);
+      draw_outlined(p, QStringLiteral("Keepers"), 10, y, 72, Qt::white);
+    }
+    {
+      QPainter p(&exact);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.scale(1.0, 1.0000001);  // scales, so nothing is kept
+      draw_outlined(p, QStringLiteral("Keepers"), 10, y / 1.0000001, 72, Qt::white);
+    }
+    EXPECT_LT(differing(kept, exact), lit(exact) / 25) << y;
+  }
+}
