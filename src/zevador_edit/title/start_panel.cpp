@@ -44,10 +44,10 @@ QGridLayout* preset_grid(Editor& ed) {
   return grid;
 }
 
-void add_field(Editor& ed, QVBoxLayout* box, const StartFieldSpec& spec) {
-  box->addWidget(kit::_lab(QLatin1String(spec.label), 10, ec::MUTED, true));
-  const StartField field = spec.field;
-  QLineEdit* e = kit::_field(start_field_text(ed.doc.def, field), QLatin1String(spec.placeholder),
+void add_field(Editor& ed, QVBoxLayout* box, const StartFieldRow& row) {
+  box->addWidget(kit::_lab(QLatin1String(row.label), 10, ec::MUTED, true));
+  const StartField field = row.field;
+  QLineEdit* e = kit::_field(start_field_text(ed.doc.def, field), QLatin1String(row.placeholder),
                              [&ed, field](const QString& typed) {
                                apply_start_field(ed.doc, field, typed);
                                if (field == StartField::Title) ed._refresh_status();
@@ -75,7 +75,7 @@ void build_start_controls(Editor& ed, QVBoxLayout* box) {
                 QStringLiteral("These templates are built in and free for everyone. Pick one, then make it yours."));
   box->addLayout(preset_grid(ed));
   kit::_section(box, QStringLiteral("Make it yours"));
-  for (const StartFieldSpec& spec : START_FIELDS) add_field(ed, box, spec);
+  for (const StartFieldRow& row : START_FIELDS) add_field(ed, box, spec);
   add_accents(ed, box);
 }
 }  // namespace title

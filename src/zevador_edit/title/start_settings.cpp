@@ -14,7 +14,7 @@ const std::array<LegacyLook, 6> START_LEGACY = {{
 
 const std::array<const char*, 6> START_ACCENTS = {"#00ff85", "#45e3ff", "#b45a8b", "#d9a441", "#ff5f6d", "#a99cff"};
 
-const std::array<StartFieldSpec, 4> START_FIELDS = {{
+const std::array<StartFieldRow, 4> START_FIELDS = {{
     {StartField::Title, "GAME TITLE", "My game", 60},
     {StartField::Eyebrow, "SMALL LINE ABOVE IT", "A new adventure", 60},
     {StartField::Subtitle, "SUBTITLE", "What is waiting for the player?", 180},
@@ -27,7 +27,7 @@ const QString kAccentDefault = QStringLiteral("#00ff85");
 QString accent_text(const Json& ts) { return jr::text(ts, "accent", kAccentDefault); }
 
 int limit_of(StartField field) {
-  for (const StartFieldSpec& s : START_FIELDS)
+  for (const StartFieldRow& s : START_FIELDS)
     if (s.field == field) return s.limit;
   return 0;
 }

@@ -42,9 +42,9 @@ void apply_start_preset(Document& doc, const Json& preset);
 void apply_start_accent(Document& doc, int k);
 
 enum class StartField { Title, Eyebrow, Subtitle, StartLabel };
-struct StartFieldSpec { StartField field; const char* label; const char* placeholder; int limit; };
+struct StartFieldRow { StartField field; const char* label; const char* placeholder; int limit; };
 /// The four text fields of the panel, top to bottom.
-extern const std::array<StartFieldSpec, 4> START_FIELDS;
+extern const std::array<StartFieldRow, 4> START_FIELDS;
 /// The text a field shows when the panel is built.
 QString start_field_text(const Json& def, StartField field);
 /// Stores what was typed into a field, cut to its limit in characters.
