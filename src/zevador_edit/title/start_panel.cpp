@@ -75,7 +75,7 @@ void build_start_controls(Editor& ed, QVBoxLayout* box) {
                 QStringLiteral("These templates are built in and free for everyone. Pick one, then make it yours."));
   box->addLayout(preset_grid(ed));
   kit::_section(box, QStringLiteral("Make it yours"));
-  for (const StartFieldRow& row : START_FIELDS) add_field(ed, box, spec);
+  for (const StartFieldRow& row : START_FIELDS) add_field(ed, box, row);
   add_accents(ed, box);
 }
 }  // namespace title
