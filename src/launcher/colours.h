@@ -3,7 +3,7 @@
 #include <QColor>
 
 namespace lc {
-inline QColor rgbaf(double r, double g, double b, double a) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
+inline QColor rgbaf(double r, double g, double b, double a = 1) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
 inline const QColor BG = rgbaf(0.031, 0.024, 0.059, 1);
 inline const QColor CARD = rgbaf(0.08, 0.063, 0.19, 0.92);
 inline const QColor LINE = rgbaf(0.61, 0.53, 1.0, 0.16);

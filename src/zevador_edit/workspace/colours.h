@@ -1,9 +1,11 @@
 #pragma once
 // The editor's colours.
+#include "launcher/colours.h"
+
 #include <QColor>
 
 namespace ec {
-inline QColor rgbaf(double r, double g, double b, double a = 1) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
+using lc::rgbaf;
 inline const QColor BG = rgbaf(0.031, 0.024, 0.059, 1);
 inline const QColor BAR = rgbaf(0.055, 0.04, 0.118, 1);
 inline const QColor CARD = rgbaf(0.072, 0.055, 0.16, 0.98);
