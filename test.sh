@@ -10,7 +10,7 @@ export XDG_RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_DATA_HOME="$HOME/.local/share"
 export QT_QPA_PLATFORM=offscreen
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 exec dbus-run-session -- sh -c '
   echo -n test | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
   cd build && ctest --output-on-failure -j '"$jobs"' "$@"' sh "$@"

@@ -8,4 +8,4 @@ default_type=RelWithDebInfo
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-$default_type}" >/dev/null
 fi
-cmake --build build -j "$(nproc)"
+cmake --build build -j "${JOBS:-$(nproc)}"
