@@ -87,17 +87,14 @@ bool RecoveryStore::write_file(const QByteArray& text) {
   }
   // Written aside and renamed into place: a kill mid-write leaves the previous file whole.
   QSaveFile f(path());
-  bool ok = f.open(QIODevice::WriteOnly) && modes_kept(f.setPermissions(FILE_MODE));
-  ok = ok && f.write(text) == text.size();
-  if (!ok) {
-    error_ = QStringLiteral("Could not write the recovery file: ") + f.errorString();
-    f.cancelWriting();
-    return false;
+  const bool ok = f.open(QIODevice::WriteOnly) && modes_kept(f.setPermissions(FILE_MODE)) &&
+                  f.write(text) == text.size();
+  if (ok && f.commit()) {
+    error_.clear();
+    return true;
   }
-  if (!f.commit()) {
-    error_ = QStringLiteral("Could not write the recovery file: ") + f.errorString();
-    return false;
-  }
-  error_.clear();
-  return true;
+  error_ = QStringLiteral("Could not write the recovery file: ") + f.errorString();
+  // A short write (full disk) must not replace the previous file with part of this one.
+  f.cancelWriting();
+  return false;
 }
