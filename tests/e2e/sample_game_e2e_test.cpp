@@ -48,7 +48,6 @@ TEST_F(EndToEnd, DemoSampleGameDrawsItsLevel) {
   Editor& ed = *l->_editor;
   ed._set_mode(QStringLiteral("build"));
   ASSERT_TRUE(ed.doc._has_map());
-  EXPECT_EQ(ed.map_lbl->text(), u"The Lantern Keepers · Village square · Isometric");
 
   // The house stands on cell 39, (3, 3): its roof's middle lies on the cell's anchor. Cell (8, 8)
   // is bare grass, the middle of its top face 32 units below its anchor.
@@ -57,6 +56,7 @@ TEST_F(EndToEnd, DemoSampleGameDrawsItsLevel) {
     shot = ed.map_view->grab().toImage();
     return patch_is(shot, on_canvas(ed, 3, 3, {0, 0}), kRoof) && patch_is(shot, on_canvas(ed, 8, 8, {0, 32}), kGrassTop);
   }, 5000);
+  EXPECT_EQ(ed.map_lbl->text(), u"The Lantern Keepers · Village square · Isometric");
   EXPECT_TRUE(drawn) << "roof " << shot.pixelColor(on_canvas(ed, 3, 3, {0, 0}).toPoint()).name().toStdString()
                      << ", grass " << shot.pixelColor(on_canvas(ed, 8, 8, {0, 32}).toPoint()).name().toStdString();
 }

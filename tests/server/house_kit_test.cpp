@@ -20,12 +20,15 @@ std::set<std::string> ids(const Json& list) {
   return out;
 }
 
-// Every ground and object id a map's cells name is in the palette.
-void expect_drawable(const Json& map, const Json& palette) {
+// The ground and object ids a map's cells name that the palette lacks.
+std::set<std::string> missing_art(const Json& map, const Json& palette) {
   const std::set<std::string> ground = keys(jr::object(palette, "ground")), objects = keys(jr::object(palette, "objects"));
-  for (const Json& g : jr::list(map, "ground")) EXPECT_TRUE(ground.count(jr::as_text(g).toStdString())) << g;
+  std::set<std::string> out;
+  for (const Json& g : jr::list(map, "ground"))
+    if (!ground.count(jr::as_text(g).toStdString())) out.insert("ground " + jr::as_text(g).toStdString());
   for (const Json& o : jr::list(map, "objects"))
-    if (o.is_object()) EXPECT_TRUE(objects.count(jr::str(o, "obj"))) << o;
+    if (o.is_object() && !objects.count(jr::str(o, "obj"))) out.insert("object " + jr::str(o, "obj"));
+  return out;
 }
 
 TEST(HouseKit, ServedKitCarriesWhatTheEditorsSampleUses) {
@@ -40,7 +43,9 @@ TEST(HouseKit, ServedKitCarriesWhatTheEditorsSampleUses) {
   EXPECT_EQ(keys(jr::object(palette, "objects")), keys(jr::object(want, "objects")));
   EXPECT_EQ(ids(jr::list(p, "levelPresets")), ids(jr::list(sample, "levelPresets")));
   EXPECT_EQ(ids(jr::list(p, "startScreenPresets")), ids(jr::list(sample, "startScreenPresets")));
-  for (const Json& preset : jr::list(p, "levelPresets")) expect_drawable(jr::object(preset, "map"), palette);
-  for (const Json& map : jr::list(jr::object(sample, "def"), "maps")) expect_drawable(map, palette);
+  for (const Json& preset : jr::list(p, "levelPresets"))
+    EXPECT_EQ(missing_art(jr::object(preset, "map"), palette), std::set<std::string>()) << jr::str(preset, "id");
+  for (const Json& map : jr::list(jr::object(sample, "def"), "maps"))
+    EXPECT_EQ(missing_art(map, palette), std::set<std::string>()) << jr::str(map, "id");
 }
 }  // namespace
