@@ -1,8 +1,8 @@
 #include "server/demo.h"
 
-#include "sample/sample_project.h"
 #include "server/crypto.h"
 #include "server/editor_payload.h"
+#include "server/house_kit.h"
 #include "server/http_util.h"
 #include "server/sprite.h"
 
@@ -46,11 +46,9 @@ void stock_store(Store& store, int64_t seller) {
 }
 
 void add_games(Store& store, int64_t user) {
-  const Json sample = _smoke_data(true);
+  const Json& sample = sample_game();
   const int64_t now = now_ms();
-  Game lantern = new_game(jr::str(sample, "name"), sample["def"], true, now);
-  lantern.palette = jr::dump(sample["palette"]);
-  store.add_game(user, lantern);
+  store.add_game(user, new_game(jr::str(sample, "name"), jr::object(sample, "def"), true, now));
   Json fresh = {{"title", "Untitled Adventure"}, {"template", "iso"}, {"version", 1}};
   store.add_game(user, new_game("Untitled Adventure", fresh, false, now - 60000));
 }

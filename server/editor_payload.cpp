@@ -1,15 +1,9 @@
 #include "server/editor_payload.h"
 
-#include "sample/sample_project.h"
 #include "server/crypto.h"
+#include "server/house_kit.h"
 
 namespace {
-// Every game is served with the sample project's palette and presets: the house kit.
-const Json& house_kit() {
-  static const Json kit = _smoke_data(false);
-  return kit;
-}
-
 Json empty_studio() {
   Json s = Json::object();
   for (const char* k : {"notes", "cast", "enemies", "items", "levels", "scenes"}) s[k] = Json::array();
@@ -46,10 +40,10 @@ Json editor_payload(const Game& g, const std::vector<OwnedAsset>& owned) {
           {"template", g.template_id},
           {"def", jr::parse_object(g.def)},
           {"studio", studio},
-          {"palette", palette.empty() ? house_kit()["palette"] : palette},
+          {"palette", palette.empty() ? jr::object(house_kit(), "palette") : palette},
           {"placeables", placeables_of(owned, studio)},
-          {"levelPresets", house_kit()["levelPresets"]},
-          {"startScreenPresets", house_kit()["startScreenPresets"]},
+          {"levelPresets", jr::list(house_kit(), "levelPresets")},
+          {"startScreenPresets", jr::list(house_kit(), "startScreenPresets")},
           {"published", g.published},
           {"updatedAt", g.updated_at}};
 }
@@ -61,7 +55,7 @@ Game new_game(const std::string& name, const Json& def, bool published, int64_t 
   g.template_id = jr::str(def, "template", "iso");
   g.def = jr::dump(def);
   g.studio = jr::dump(empty_studio());
-  g.palette = jr::dump(house_kit()["palette"]);
+  g.palette = jr::dump(jr::object(house_kit(), "palette"));
   g.published = published;
   g.updated_at = now;
   return g;

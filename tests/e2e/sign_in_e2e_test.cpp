@@ -1,9 +1,7 @@
 // The real launcher against the real local service and a private keyring: sign in both ways,
 // list and open games, come back, restart signed in, sign out.
 #include "common/url.h"
-#include "launcher/credential_store.h"
-#include "launcher/launcher_harness.h"
-#include "support/service_fixture.h"
+#include "e2e/e2e_harness.h"
 #include "zevador_edit/workspace/editor.h"
 
 #include <QUrlQuery>
@@ -11,33 +9,6 @@
 namespace {
 const QString kEmail = QStringLiteral("ann@example.com");
 const QString kPassword = QStringLiteral("correct horse 7");
-
-class EndToEnd : public LauncherTest {
- public:
-  void SetUp() override {
-    LauncherTest::SetUp();
-    ASSERT_TRUE(cred::read_token(5000).answered) << "no credential store: run inside test.sh's keyring session";
-  }
-  void TearDown() override {
-    cred::write_token(QString());
-    cred::wait_for_writes(5000);
-  }
-  std::unique_ptr<Launcher> started(const ServiceFixture& svc) {
-    auto l = make_launcher(svc.site());
-    l->request_timeout_ms = 10000;
-    l->start();
-    l->show();
-    return l;
-  }
-  static bool list_shows(Launcher& l, const QString& game) {
-    return QTest::qWaitFor([&] {
-      if (!l._list_box->isVisible()) return false;
-      for (QLabel* lab : l._list_box->findChildren<QLabel*>())
-        if (lab->text() == game && lab->isVisible()) return true;
-      return false;
-    }, 10000);
-  }
-};
 
 TEST_F(EndToEnd, EmailSignInListOpenCloseRestartSignOut) {
   ServiceFixture svc;
