@@ -27,6 +27,8 @@ struct ChoiceRow {
   std::vector<QPoint> changes;  // points that must change
 };
 
+void PrintTo(const ChoiceRow& r, std::ostream* os) { *os << r.what; }
+
 const QRect kHead(37, 28, 55, 55), kArms(32, 87, 64, 40), kBody(42, 79, 46, 48), kHair(34, 6, 72, 88);
 }  // namespace
 

@@ -35,6 +35,9 @@ struct RowCase {
   bool people;
   const char* row;
 };
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << c.chip << (c.mode == ShelfMode::Build ? " build" : " buy") << (c.has_map ? " map" : " no map");
+}
 }  // namespace
 
 class ShelfRow : public testing::TestWithParam<RowCase> {};
