@@ -1,6 +1,7 @@
 #include "zevador_edit/shelf/texture_cache.h"
 
 #include "common/settings.h"
+#include "zevador_edit/create/character_svg.h"
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/shelf/texture_decode.h"
 
@@ -56,9 +57,17 @@ const QImage& TextureCache::_object_tex(const QString& id) {
 const QImage& TextureCache::_sprite_tex(const QString& ref) {
   const QString key = QStringLiteral("s:") + ref;
   if (const QImage* img = _lookup(key)) return *img;
-  for (const Json& p : doc_.placeables)
-    if (jr::text(p, "sprite") == ref) return _texture(key, jr::text(p, "svg"));
-  return _texture(key, {});
+  QString source;
+  // An empty reference names no sprite: it must not pick up the picture of any placeable lacking one.
+  if (!ref.isEmpty())
+    for (const Json& p : doc_.placeables)
+      if (jr::text(p, "sprite") == ref) {
+        source = jr::text(p, "svg");
+        break;
+      }
+  // A character's reference describes its own image, so it draws even without its placeable.
+  if (source.isEmpty()) source = char_sprite_svg(ref);
+  return _texture(key, source);
 }
 
 void TextureCache::clear() {
