@@ -50,6 +50,9 @@ int edit_everything(Session& s) {
   s.edit(EditKind::place, [](EditTarget t) { return _place_entity(t, kHero, at(0, 4), true).done; });
   s.edit(EditKind::place, [](EditTarget t) { return _place_entity(t, kNpc, at(5, 0, 5.2, 0.1), false).done; });
   s.edit(EditKind::duplicate, [](EditTarget t) { return _dup_sel(t); });
+  g = s.history.begin_gesture();  // the copy is dragged down the column, free
+  for (int y = 1; y < 4; ++y)
+    s.edit(EditKind::drag, [&](EditTarget t) { return _move_sel(t, at(5, y, 5.1, y + 0.2), false); }, g);
   s.sel = {{"kind", "object"}, {"index", 7}};
   g = s.history.begin_gesture();
   for (int x = 1; x < 5; ++x)
@@ -58,8 +61,8 @@ int edit_everything(Session& s) {
   s.edit(EditKind::duplicate, [](EditTarget t) { return _dup_sel(t); });
   s.edit(EditKind::remove, [](EditTarget t) { return _delete_sel(t); });
   g = s.history.begin_gesture();
-  for (int x = 0; x < 6; ++x) s.paint(g, kErase, x, 4);
-  return 10;
+  for (int x = 5; x >= 0; --x) s.paint(g, kErase, x, 4);  // the well first, the hero later in the stroke
+  return 11;
 }
 
 TEST(EditHistory, UndoingEverythingGivesTheStartRecordKeyForKeyAndRedoTheEditedOne) {
@@ -144,8 +147,9 @@ TEST(EditHistory, PaddedShortListsComeBackShortOnUndo) {
 // A level replaced by one of another size (a reload) refuses a stale step instead of writing wrong cells.
 TEST(EditHistory, AStepIsRefusedByALevelOfAnotherSize) {
   Session s;
-  s.paint(0, kSand, 5, 4);
+  s.paint(0, kSand, 2, 0);
   Json small = level(3, 3);
+  for (Json& g : small["ground"]) g = "snow";
   s.map() = small;
   s.history.undo();
   EXPECT_EQ(s.map(), small);
@@ -153,6 +157,19 @@ TEST(EditHistory, AStepIsRefusedByALevelOfAnotherSize) {
   s.history.redo();  // the level is gone: nothing is written anywhere
   EXPECT_EQ(s.doc.maps().size(), 1u);
   EXPECT_EQ(s.doc.maps()[0]["id"], "other");
+}
+
+// A caller may gather several edits in one record (a scripted change); it still undoes whole.
+TEST(MapChange, OneRecordHoldsSeveralEditsAndUndoesThemWhole) {
+  Json map = level(), sel;
+  const Json start = map;
+  MapChange rec;
+  _place_entity({map, sel, &rec}, kNpc, at(2, 2), true);
+  _place_entity({map, sel, &rec}, kHero, at(3, 3), true);
+  _apply({map, sel, &rec}, kErase, 3, 2);
+  EXPECT_EQ(map["entities"].size(), 2u);
+  ASSERT_TRUE(undo_change(map, rec));
+  EXPECT_EQ(map, start);
 }
 
 // Ten thousand cells of one stroke, most outside the map, are one step that undoes whole.
