@@ -1,5 +1,6 @@
 #include "zevador_edit/canvas/edit_commands.h"
 
+#include "zevador_edit/canvas/selection.h"
 #include "zevador_edit/document/document.h"
 
 namespace {
@@ -14,9 +15,6 @@ QString label(EditKind k) {
   }
   return {};
 }
-
-// Level ids are compared as text, as the service may send a number where the editor writes text.
-bool same_id(const Json& a, const Json& b) { return !a.is_null() && !b.is_null() && jr::as_text(a) == jr::as_text(b); }
 }  // namespace
 
 MapEditCommand::MapEditCommand(Document& doc, Json map_id, MapChange change, EditKind kind, int gesture,

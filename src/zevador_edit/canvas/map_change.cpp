@@ -42,7 +42,6 @@ void MapChange::absorb(MapChange&& later) {
     objects_before = std::move(later.objects_before);
     pad_tile = std::move(later.pad_tile);
   }
-  cells.reserve(cells.size() + later.cells.size());
   for (CellEdit& e : later.cells) cells.push_back(std::move(e));
   if (later.entities_changed) {
     if (!entities_changed) entities_before = std::move(later.entities_before);
