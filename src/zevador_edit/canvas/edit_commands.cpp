@@ -54,8 +54,8 @@ int MapEditCommand::id() const {
 }
 
 bool MapEditCommand::mergeWith(const QUndoCommand* other) {
-  const auto* o = static_cast<const MapEditCommand*>(other);  // same id() means the same class
-  if (o->gesture_ != gesture_ || gesture_ == 0 || !same_id(o->map_id_, map_id_)) return false;
+  const auto* o = dynamic_cast<const MapEditCommand*>(other);  // another kind of command may share the id
+  if (!o || o->gesture_ != gesture_ || gesture_ == 0 || !same_id(o->map_id_, map_id_)) return false;
   change_.absorb(MapChange(o->change_));
   return true;
 }
