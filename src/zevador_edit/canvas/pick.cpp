@@ -33,3 +33,20 @@ PickResult _pick(const Projection& proj, MapSize s, QSizeF canvas, QPointF cam, 
   r.ok = r.x >= 0 && r.x < s.w && r.y >= 0 && r.y < s.h;
   return r;
 }
+
+Json _hit_test(const Json& map, const PickResult& at) {
+  const MapSize s = map_size(map);
+  if (!at.ok || at.x < 0 || at.x >= s.w || at.y < 0 || at.y >= s.h) return Json::object();
+  const Json* best = nullptr;
+  double best_d = 0.75;
+  for (const Json& e : jr::list(map, "entities")) {
+    const Json* id = jr::at(e, "id");
+    if (!id || id->is_null()) continue;  // a thing without id could never stay selected
+    const double d = std::hypot(jr::real(e, "x") - at.fx, jr::real(e, "y") - at.fy);
+    if (d < best_d) best = id, best_d = d;
+  }
+  if (best) return {{"kind", "entity"}, {"id", *best}};
+  const int i = at.y * s.w + at.x;
+  if (cell_object(map, i)) return {{"kind", "object"}, {"index", i}};
+  return Json::object();
+}

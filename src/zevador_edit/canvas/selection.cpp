@@ -3,18 +3,18 @@
 namespace {
 bool kind_is(const Json& sel, const char* kind) { return jr::str(sel, "kind") == kind; }
 
-// Ids are compared as text so 5 and "5" name the same entity, as the service may send either.
-bool same_id(const Json& a, const Json& b) {
-  if (a.is_null() || b.is_null()) return false;  // a thing without id is never the selection
-  return jr::as_text(a) == jr::as_text(b);
-}
-
 const Json& value_at(const Json& j, const char* key) {
   static const Json kNull;
   const Json* v = jr::at(j, key);
   return v ? *v : kNull;
 }
 }  // namespace
+
+// Ids are compared as text so 5 and "5" name the same entity, as the service may send either.
+bool same_id(const Json& a, const Json& b) {
+  if (a.is_null() || b.is_null()) return false;  // a thing without id is never the selection
+  return jr::as_text(a) == jr::as_text(b);
+}
 
 bool _is_sel_object(const Json& sel, int64_t index) {
   return kind_is(sel, "object") && jr::whole(sel, "index", -1) == index;

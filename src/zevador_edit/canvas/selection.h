@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+/// Whether two ids name the same thing (compared as text; a missing id names nothing).
+bool same_id(const Json& a, const Json& b);
 /// Whether sel is the object in cell index.
 bool _is_sel_object(const Json& sel, int64_t index);
 /// Whether sel is the entity with this id.

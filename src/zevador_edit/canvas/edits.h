@@ -1,0 +1,42 @@
+#pragma once
+// The level edits as pure operations on a map record, its selection record and an undo record.
+// They take no widget: the canvas wires pointer and keys to them, tests call them directly.
+#include "common/json_read.h"
+#include "zevador_edit/canvas/map_change.h"
+#include "zevador_edit/canvas/pick.h"
+
+#include <string>
+
+/// The level an edit works on, the canvas selection it updates, and where it notes what changed.
+struct EditTarget {
+  Json& map;                       ///< the level's record, changed in place
+  Json& sel;                       ///< the selection record: empty, {"kind": "object", "index"} or {"kind": "entity", "id"}
+  MapChange* rec = nullptr;        ///< receives what changed, for undo; nullptr notes nothing
+  std::string pad_tile = "grass";  ///< ground for the cells that a short ground list lacks
+};
+
+/// What placing a person did.
+struct Placed {
+  bool done = false;          ///< an entity was placed (and selected)
+  bool tool_to_move = false;  ///< a hero was placed: the tool goes back to move
+};
+
+/// The empty selection record.
+Json no_selection();
+/// The position of an entity placed or moved at a pick: the cell's whole coordinates with snapping,
+/// else the fractional point held within 0.3 cells of the cell's centre.
+QPointF snapped(const PickResult& at, bool snap_on);
+
+/// Applies the ground, object or erase tool to cell (x, y); false outside the map or for another tool.
+bool _apply(EditTarget t, const Json& tool, int x, int y);
+/// Places the person (a placeable) at the pick; a hero replaces the level's hero.
+Placed _place_entity(EditTarget t, const Json& person, const PickResult& at, bool snap_on);
+/// Moves the selection to the pick during a drag; whether anything moved.
+bool _move_sel(EditTarget t, const PickResult& at, bool snap_on);
+/// Turns the selected object a quarter; whether it turned.
+bool _rotate_sel(EditTarget t);
+/// Removes the selected thing and empties the selection; whether the level changed.
+bool _delete_sel(EditTarget t);
+/// Copies the selected object to its first free neighbour, or a non-hero entity one cell right;
+/// the copy becomes the selection. Whether a copy was made.
+bool _dup_sel(EditTarget t);

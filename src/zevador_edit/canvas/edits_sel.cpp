@@ -1,0 +1,102 @@
+// The edits of the current selection: drag, rotate, delete, duplicate.
+#include "zevador_edit/canvas/edit_values.h"
+#include "zevador_edit/canvas/selection.h"
+#include "common/uid.h"
+
+#include <algorithm>
+
+using namespace edit_values;
+
+namespace {
+bool move_object(EditTarget& t, MapSize s, int from, const PickResult& at) {
+  const int to = at.y * s.w + at.x;
+  if (to == from || cell_object(t.map, to)) return false;  // waits for a free cell while the drag goes on
+  Json obj = *cell_object(t.map, from);
+  set_cell(t.map, CellList::objects, to, std::move(obj), t.rec);
+  set_cell(t.map, CellList::objects, from, nullptr, t.rec);
+  t.sel["index"] = to;
+  return true;
+}
+
+bool move_entity(EditTarget& t, const PickResult& at, bool snap_on) {
+  if (!entity_of(t.map, t.sel)) return false;
+  const QPointF p = snapped(at, snap_on);
+  entities_for_edit(t.map, t.rec);
+  Json& e = *entity_of(t.map, t.sel);
+  e["x"] = number_json(p.x());
+  e["y"] = number_json(p.y());
+  note_entities_after(t.map, t.rec);
+  return true;
+}
+
+bool dup_object(EditTarget& t, MapSize s, int from) {
+  const int x = from % s.w, y = from / s.w;
+  const int order[4][2] = {{x + 1, y}, {x, y + 1}, {x - 1, y}, {x, y - 1}};
+  for (const auto& n : order) {
+    const int i = n[1] * s.w + n[0];
+    if (!inside(s, n[0], n[1]) || cell_object(t.map, i)) continue;
+    const Json& obj = *cell_object(t.map, from);
+    Json copy = {{"obj", obj.contains("obj") ? obj["obj"] : Json("")}, {"rot", obj.contains("rot") ? obj["rot"] : Json(0)}};
+    set_cell(t.map, CellList::objects, i, std::move(copy), t.rec);
+    t.sel = {{"kind", "object"}, {"index", i}};
+    return true;
+  }
+  return false;
+}
+
+bool dup_entity(EditTarget& t, MapSize s) {
+  const Json* e = entity_of(t.map, t.sel);
+  if (!e || jr::str(*e, "kind") == "player") return false;  // a hero is never duplicated
+  Json copy = *e;
+  copy["id"] = _uid().toStdString();
+  copy["x"] = number_json(std::clamp(jr::real(*e, "x") + 1, 0.0, double(s.w - 1)));
+  entities_for_edit(t.map, t.rec).push_back(copy);
+  note_entities_after(t.map, t.rec);
+  t.sel = {{"kind", "entity"}, {"id", copy["id"]}};
+  return true;
+}
+}  // namespace
+
+bool _move_sel(EditTarget t, const PickResult& at, bool snap_on) {
+  const MapSize s = map_size(t.map);
+  if (!begin(t, s) || !inside(s, at.x, at.y)) return false;
+  const std::string kind = jr::str(t.sel, "kind");
+  if (kind == "object") {
+    const int from = selected_cell(t.map, s, t.sel);
+    return from >= 0 && prepare_cells(t.map, t.pad_tile, t.rec) && move_object(t, s, from, at);
+  }
+  return kind == "entity" && move_entity(t, at, snap_on);
+}
+
+bool _rotate_sel(EditTarget t) {
+  const MapSize s = map_size(t.map);
+  if (!begin(t, s)) return false;
+  const int i = selected_cell(t.map, s, t.sel);
+  if (i < 0) return false;
+  Json turned = *cell_object(t.map, i);
+  const int64_t rot = jr::whole(turned, "rot", 0) % 4;
+  turned["rot"] = ((rot + 4) % 4 + 1) % 4;  // an ill-typed or negative turn still lands in 0..3
+  return set_cell(t.map, CellList::objects, i, std::move(turned), t.rec);
+}
+
+bool _delete_sel(EditTarget t) {
+  const MapSize s = map_size(t.map);
+  const Json sel = std::exchange(t.sel, no_selection());
+  if (!begin(t, s)) return false;
+  if (const int i = selected_cell(t.map, s, sel); i >= 0) return set_cell(t.map, CellList::objects, i, nullptr, t.rec);
+  if (!entity_of(t.map, sel)) return false;
+  Json& l = entities_for_edit(t.map, t.rec);
+  l.erase(std::remove_if(l.begin(), l.end(), [&](const Json& e) { return _is_sel_entity(sel, id_of(e)); }), l.end());
+  note_entities_after(t.map, t.rec);
+  return true;
+}
+
+bool _dup_sel(EditTarget t) {
+  const MapSize s = map_size(t.map);
+  if (!begin(t, s)) return false;
+  if (jr::str(t.sel, "kind") == "object") {
+    const int from = selected_cell(t.map, s, t.sel);
+    return from >= 0 && prepare_cells(t.map, t.pad_tile, t.rec) && dup_object(t, s, from);
+  }
+  return dup_entity(t, s);
+}
