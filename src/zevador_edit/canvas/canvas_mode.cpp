@@ -10,15 +10,6 @@ void enter_build(Editor& ed) {
 }
 }  // namespace
 
-ModeHooks buy_hooks() {
-  ModeHooks h;
-  h.draw = _draw_map;
-  h.input = _canvas_input;
-  return h;
-}
+ModeHooks buy_hooks() { return {.draw = _draw_map, .input = _canvas_input}; }
 
-ModeHooks build_hooks() {
-  ModeHooks h = buy_hooks();
-  h.enter = enter_build;
-  return h;
-}
+ModeHooks build_hooks() { return {.enter = enter_build, .draw = _draw_map, .input = _canvas_input}; }

@@ -1,8 +1,8 @@
 #include "zevador_edit/create/create_mode.h"
 
 #include "zevador_edit/workspace/colours.h"
-#include "zevador_edit/workspace/map_view.h"
 #include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/map_view.h"
 
 #include <QPainter>
 
@@ -16,9 +16,4 @@ void _draw_character_preview(Editor& ed, QPainter& p) {
 }
 }  // namespace
 
-ModeHooks create_hooks() {
-  ModeHooks h;
-  h.side = _build_create_controls;
-  h.draw = _draw_character_preview;
-  return h;
-}
+ModeHooks create_hooks() { return {.side = _build_create_controls, .draw = _draw_character_preview}; }

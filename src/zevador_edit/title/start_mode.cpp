@@ -5,10 +5,6 @@
 
 namespace title {
 ModeHooks start_hooks() {
-  ModeHooks h;
-  h.side = build_start_controls;
-  h.draw = draw_start_preview;
-  h.input = start_preview_input;
-  return h;
+  return {.side = build_start_controls, .draw = draw_start_preview, .input = start_preview_input};
 }
 }  // namespace title

@@ -46,13 +46,19 @@ class Editor : public QWidget {
   /// BUILD and BUY, the modes with the tool rail and the bottom shelf.
   bool editing() const;
 
+  /// Shows the regions of the current mode and rebuilds the frame.
   void _apply_mode();
   /// Switches to a mode by name; an unknown name leaves the editor as it is.
   void _set_mode(const QString& mode);
+  /// Rebuilds the tool rail and the bottom shelf, then the status line and the selection bar.
   void _refresh_build_ui();
+  /// Rebuilds the side panel for the current mode.
   void _build_side();
+  /// Writes the status line from the mode, tool, selection and dirty.
   void _refresh_status();
+  /// Draws the canvas for the current mode, then the map label.
   void _draw_workspace(QPainter& p);
+  /// The empty-canvas notice: a headline and a text in a box centred on the canvas.
   void _draw_empty(QPainter& p, const QString& headline, const QString& text);
   /// Pointer and key events over the canvas, for the current mode.
   void _map_input(QEvent* e);
