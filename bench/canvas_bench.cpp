@@ -1,6 +1,7 @@
 // One frame of the level canvas, and one pick, at the sizes and zooms of the performance budget.
 #include "bench_level.h"
 
+#include "zevador_edit/canvas/canvas_state.h"
 #include "zevador_edit/canvas/map_painter.h"
 #include "zevador_edit/canvas/pick.h"
 #include "zevador_edit/document/document.h"
@@ -13,18 +14,16 @@
 namespace {
 struct Level {
   Document doc;
+  CanvasState view;
   std::unique_ptr<TextureCache> art;
   explicit Level(int n) {
     doc.setup("bench", bench_level_payload(n));
     art = std::make_unique<TextureCache>(doc);
   }
+  // The scene the canvas builds, with the editor's start state at this zoom.
   MapScene scene(double zoom) {
-    MapScene s;
-    s.map = &doc._map();
-    s.proj = projection_of(doc);
-    s.zoom = zoom;
-    s.default_tile = doc.default_tile.toStdString();
-    return s;
+    view.zoom = zoom;
+    return build_scene(doc, view, QColor(0, 255, 133));
   }
 };
 

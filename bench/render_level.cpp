@@ -3,6 +3,7 @@
 #include "bench_level.h"
 
 #include "common/settings.h"
+#include "zevador_edit/canvas/canvas_state.h"
 #include "zevador_edit/canvas/map_painter.h"
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/shelf/texture_cache.h"
@@ -85,12 +86,10 @@ int render(const Json& payload, const char* out, const Options& o) {
   doc.setup(QStringLiteral("render"), payload);
   if (!doc._has_map()) return std::fputs("render_level: the game has no level\n", stderr), 1;
   TextureCache art(doc);
-  MapScene sc;
-  sc.map = &doc._map();
-  sc.proj = projection_of(doc);
-  sc.zoom = o.zoom;
-  sc.grid_on = o.grid;
-  sc.default_tile = doc.default_tile.toStdString();
+  CanvasState view;
+  view.zoom = o.zoom;
+  view.grid_on = o.grid;
+  MapScene sc = build_scene(doc, view, QColor());  // nothing is selected offline: no accent drawn
   const QRectF b = o.frame ? QRectF(-640, -360, 1280, 720) : level_bounds(sc);
   const int w = int(std::ceil(b.width())), h = int(std::ceil(b.height()));
   if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxPixels) return std::fputs("render_level: nothing to draw\n", stderr), 1;

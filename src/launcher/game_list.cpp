@@ -1,8 +1,8 @@
 // The game list of the signed-in account, and opening one game from it in the editor.
 #include "common/settings.h"
 #include "common/url.h"
-#include "launcher/builders.h"
-#include "launcher/colours.h"
+#include "widgets/builders.h"
+#include "widgets/colours.h"
 #include "launcher/launcher.h"
 #include "zevador_edit/workspace/editor.h"
 

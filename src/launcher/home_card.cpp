@@ -1,8 +1,8 @@
 // The home card: logo, heading, login box, list box, status line and footer.
 #include "common/settings.h"
 #include "common/url.h"
-#include "launcher/builders.h"
-#include "launcher/colours.h"
+#include "widgets/builders.h"
+#include "widgets/colours.h"
 #include "launcher/launcher.h"
 
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "common/settings.h"
 #include "launcher/browser.h"
-#include "launcher/colours.h"
+#include "widgets/colours.h"
 #include "sample/sample_project.h"
 #include "zevador_edit/workspace/editor.h"
 
@@ -61,6 +61,7 @@ void Launcher::resizeEvent(QResizeEvent* e) {
 void Launcher::_open_editor_data(const QString& id, const Json& payload) {
   auto* ed = new Editor(this);
   ed->setup(this, id, payload);
+  connect(ed, &Editor::closed, this, &Launcher::_edit_closed);
   _editor = ed;
   _home->hide();
   ed->setGeometry(rect());

@@ -1,7 +1,8 @@
 #pragma once
 // The application's root: the home card, the account, and at most one editor at a time.
 #include "common/json_read.h"
-#include "launcher/response.h"
+#include "common/response.h"
+#include "zevador_edit/workspace/editor_host.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -18,7 +19,7 @@ class QNetworkAccessManager;
 class Editor;
 class Browser;
 
-class Launcher : public QWidget {
+class Launcher : public QWidget, public EditorHost {
   Q_OBJECT
  public:
   /// Builds the window from the user arguments (those after the lone "--").
@@ -50,7 +51,7 @@ class Launcher : public QWidget {
   QString _arg(const QString& key) const;
   /// Creates the editor for a game and shows it over the home card.
   void _open_editor_data(const QString& id, const Json& payload);
-  /// Called by the editor as it closes: the home card returns and the list reloads.
+  /// When the editor closes: the home card returns and the list reloads.
   void _edit_closed();
   /// After 0.8 s and one more frame, writes the window's image to path and quits.
   void _take_smoke_shot(const QString& path);
@@ -59,9 +60,11 @@ class Launcher : public QWidget {
   /// One request to GAPI + path; suspends the caller until the response record is ready.
   QCoro::Task<Response> _http(QString method, QString path, Json body = Json::object(), bool use_auth = true);
   /// The editor's entry to the service: _http with the bearer token.
-  QCoro::Task<Response> _ghttp(QString method, QString path, Json body = Json::object());
+  QCoro::Task<Response> _ghttp(QString method, QString path, Json body = Json::object()) override;
   /// True when a usable identity token is held, refreshing it first when needed.
-  QCoro::Task<bool> _ensure_token();
+  QCoro::Task<bool> _ensure_token() override;
+  QString identity_token() const override { return _id_token; }
+  QString account_email() const override { return email; }
   /// Reads the session file and the credential store into the account state.
   void _load_session();
   /// Writes the account state to the session file and the credential store.

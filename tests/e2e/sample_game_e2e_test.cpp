@@ -4,6 +4,7 @@
 #include "zevador_edit/canvas/projection.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/map_view.h"
+#include "zevador_edit/workspace/frame_probe.h"
 
 #include <QImage>
 
@@ -33,7 +34,7 @@ QPointF on_canvas(Editor& ed, int x, int y, QPointF offset) {
   const Projection proj = projection_of(ed.doc);
   const Json& map = ed.doc._map();
   const QPointF centre = proj._map_centre(int(jr::whole(map, "w")), int(jr::whole(map, "h")));
-  return view_transform(ed.map_view->size(), ed.cam, ed.zoom).map(proj._to_screen(x, y) - centre + offset);
+  return view_transform(ed.map_view->size(), ed.canvas.cam, ed.canvas.zoom).map(proj._to_screen(x, y) - centre + offset);
 }
 
 TEST_F(EndToEnd, DemoSampleGameDrawsItsLevel) {
@@ -56,7 +57,7 @@ TEST_F(EndToEnd, DemoSampleGameDrawsItsLevel) {
     shot = ed.map_view->grab().toImage();
     return patch_is(shot, on_canvas(ed, 3, 3, {0, 0}), kRoof) && patch_is(shot, on_canvas(ed, 8, 8, {0, 32}), kGrassTop);
   }, 5000);
-  EXPECT_EQ(ed.map_lbl->text(), u"The Lantern Keepers · Village square · Isometric");
+  EXPECT_EQ(label_text(ed, "mapLabel"), u"The Lantern Keepers · Village square · Isometric");
   EXPECT_TRUE(drawn) << "roof " << shot.pixelColor(on_canvas(ed, 3, 3, {0, 0}).toPoint()).name().toStdString()
                      << ", grass " << shot.pixelColor(on_canvas(ed, 8, 8, {0, 32}).toPoint()).name().toStdString();
 }

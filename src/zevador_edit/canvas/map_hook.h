@@ -9,8 +9,6 @@ class QPainter;
 
 /// Draws the current level on the canvas (BUILD and BUY), or the "No level yet" notice.
 void _draw_map(Editor& ed, QPainter& p);
-/// The frame's inputs taken from the editor (its current level, camera, tool and selection).
-MapScene map_scene(Editor& ed);
 /// The cell under a canvas position; only ok false in a game without levels.
 PickResult _pick(Editor& ed, QPointF pos);
 /// The selected entity of the current level, or an empty record.

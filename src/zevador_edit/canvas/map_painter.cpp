@@ -2,7 +2,6 @@
 
 #include "zevador_edit/canvas/cell_window.h"
 #include "zevador_edit/canvas/draw_list.h"
-#include "zevador_edit/workspace/colours.h"
 
 #include <QPainter>
 #include <cmath>
@@ -90,7 +89,7 @@ void draw_ground(Blitter& b, const Frame& f, MapArt& art) {
 }
 
 void outline(QPainter& p, const Frame& f, const QRectF& r, double grow, double opacity) {
-  QColor c = map_accent();
+  QColor c = f.sc.accent;
   c.setAlphaF(float(opacity));
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(QPen(c, 2 * f.unit() / f.sc.zoom));  // 2 canvas pixels at any zoom
@@ -133,7 +132,6 @@ constexpr int kBand = 256;  // rows kept warm in cache while the tiles of a band
 }  // namespace
 
 QColor map_fill() { return QColor::fromRgbF(0.07f, 0.08f, 0.13f); }
-QColor map_accent() { return ec::GREEN; }
 
 void paint_map(QPainter& p, const MapScene& scene, MapArt& art, QSizeF canvas, QRectF exposed, bool cull) {
   p.fillRect(QRectF(QPointF(0, 0), canvas), map_fill());

@@ -9,8 +9,6 @@ class QPainter;
 
 /// The canvas fill behind the map.
 QColor map_fill();
-/// The accent of selection outlines and the placement ghost.
-QColor map_accent();
 
 /// Draws the scene on a canvas of the given size. Only what can meet exposed (canvas pixels) is
 /// drawn, with the same pixels there as drawing everything; cull false draws everything.

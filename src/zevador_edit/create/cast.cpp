@@ -46,7 +46,7 @@ Json _add_character(Document& doc, const Avatar& a, qint64 now_ms) {
                             {"svg", character_svg(parts_of(a)).toStdString()},
                             {"hp", 10},
                             {"speed", 3}});
-  doc.dirty = true;
+  doc.touch();
   return member;
 }
 

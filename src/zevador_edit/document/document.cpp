@@ -4,6 +4,8 @@
 #include "zevador_edit/document/map_cells.h"
 #include "zevador_edit/document/presets.h"
 
+#include <algorithm>
+
 namespace {
 Json take(Json& payload, const char* key, bool want_object) {
   if (payload.is_object()) {
@@ -60,7 +62,6 @@ void Document::setup(const QString& id, Json&& payload) {
   tile_h = jr::real(palette, "tileH", 64);
   object_h = jr::real(palette, "objectH", 160);
   default_tile = jr::text(palette, "defaultTile", QStringLiteral("grass"));
-  last_tile = default_tile;
 }
 
 QString Document::_style_name() const { return template_label(template_); }
@@ -106,6 +107,13 @@ Json& Document::_map() {
   return m[size_t(map_i)];
 }
 
+const Json& Document::_map() const {
+  static const Json none = Json::object();
+  const Json& m = jr::list(def, "maps");
+  if (m.empty()) return none;
+  return m[size_t(std::clamp(map_i, 0, int(m.size()) - 1))];
+}
+
 bool Document::_append_map(const Json& map) {
   if (!map.is_object() || map.empty()) return false;
   Json copy = map;  // value copy is deep
@@ -114,7 +122,7 @@ bool Document::_append_map(const Json& map) {
   m.push_back(std::move(copy));
   map_i = int(m.size()) - 1;
   if (jr::str(def, "startMap").empty()) def["startMap"] = m.back()["id"];
-  dirty = true;
+  touch();
   return true;
 }
 
@@ -134,4 +142,13 @@ Json& Document::_title_screen() {
   Json& t = def["titleScreen"];
   if (!t.is_object()) t = Json::object();
   return t;
+}
+
+void Document::touch() {
+  dirty_ = true;
+  ++revision_;
+}
+
+void Document::saved(int64_t rev) {
+  if (rev == revision_) dirty_ = false;
 }

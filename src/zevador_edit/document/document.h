@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class Document {
  public:
   QString project_id;
@@ -18,8 +20,6 @@ class Document {
   QString projection = QStringLiteral("iso");
   double tile_w = 128, tile_h = 64, object_h = 160;
   QString default_tile = QStringLiteral("grass");
-  QString last_tile;
-  bool dirty = false;
 
   /// Makes any payload whole and takes it as the document; keeps map_i and editor state.
   void setup(const QString& id, const Json& payload);
@@ -33,6 +33,8 @@ class Document {
   bool _has_map() const;
   /// The current level (map_i brought into range), or an empty record without levels.
   Json& _map();
+  /// The current level as _map() finds it, without bringing map_i into range.
+  const Json& _map() const;
   /// Appends a deep copy of map with a new id and makes it current; false for an empty record.
   /// The editor adds the rebuilds that follow.
   bool _append_map(const Json& map);
@@ -43,6 +45,17 @@ class Document {
   /// The titleScreen record of def, itself (an empty record if def has none).
   Json& _title_screen();
 
+  /// Marks the game changed: every change to the game comes through here.
+  void touch();
+  /// A save of revision rev was answered 200: the game is clean unless it changed since.
+  void saved(int64_t rev);
+  /// There are unsaved changes.
+  bool dirty() const { return dirty_; }
+  /// Counts the changes; a save remembers the revision it sent.
+  int64_t revision() const { return revision_; }
+
  private:
   Json empty_map_ = Json::object();
+  bool dirty_ = false;
+  int64_t revision_ = 0;
 };

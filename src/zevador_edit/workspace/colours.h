@@ -1,6 +1,6 @@
 #pragma once
 // The editor's colours.
-#include "launcher/colours.h"
+#include "widgets/colours.h"
 
 #include <QColor>
 

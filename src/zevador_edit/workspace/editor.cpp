@@ -1,10 +1,12 @@
 #include "zevador_edit/workspace/editor.h"
 
-#include "launcher/launcher.h"
+#include "zevador_edit/canvas/sel_bar.h"
+#include "zevador_edit/create/coins.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
+#include "zevador_edit/workspace/mode_table.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -16,19 +18,20 @@
 namespace {
 constexpr int kTopBar = 40, kTabRowBottom = 86, kSideW = 372, kRailW = 52, kShelfH = 212;
 
-QFrame* flat_panel(QWidget* parent) {
+QFrame* flat_panel(QWidget* parent, const QString& name) {
   auto* f = new QFrame(parent);
-  f->setObjectName(QStringLiteral("flatPanel"));
-  f->setStyleSheet(QStringLiteral("#flatPanel { %1 }").arg(kit::_flat(ec::BAR, ec::LINE, 0)));
+  f->setObjectName(name);
+  f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(name, kit::_flat(ec::BAR, ec::LINE, 0)));
   return f;
 }
 }  // namespace
 
-Editor::Editor(QWidget* parent) : QWidget(parent), textures(std::make_unique<TextureCache>(doc)) {}
+Editor::Editor(QWidget* parent)
+    : QWidget(parent), textures(std::make_unique<TextureCache>(doc)), mode_(&workspace_modes().front()) {}
 Editor::~Editor() = default;
 
-void Editor::setup(Launcher* l, const QString& id, Json payload) {
-  launcher = l;
+void Editor::setup(EditorHost* host, const QString& id, Json payload) {
+  host_ = host;
   doc.setup(id, std::move(payload));
 }
 
@@ -42,7 +45,7 @@ void Editor::start() {
   bg_->setPalette(pal);
 
   map_view = new MapView(this, this);
-  _build_sel_bar();
+  _build_sel_bar(*this, map_view);
 
   side_bg = new QWidget(this);
   side_bg->setAutoFillBackground(true);
@@ -50,6 +53,7 @@ void Editor::start() {
   sp.setColor(QPalette::Window, ec::CARD);
   side_bg->setPalette(sp);
   sidebar_scroll = new QScrollArea(this);
+  sidebar_scroll->setObjectName(QStringLiteral("sidePanel"));
   sidebar_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sidebar_scroll->setWidgetResizable(true);
   sidebar_scroll->setFrameShape(QFrame::NoFrame);
@@ -64,16 +68,16 @@ void Editor::start() {
   sidebar_scroll->setWidget(side_w);
   sidebar_scroll->viewport()->setAutoFillBackground(false);
 
-  rail_box = flat_panel(this);
+  rail_box = flat_panel(this, QStringLiteral("toolRail"));
   rail = new QVBoxLayout(rail_box);
   rail->setSpacing(5);
-  bottom_box = flat_panel(this);
+  bottom_box = flat_panel(this, QStringLiteral("bottomShelf"));
   bottom = new QVBoxLayout(bottom_box);
   bottom->setContentsMargins(12, 8, 12, 8);
   bottom->setSpacing(7);
 
   build_top_bar();
-  tab_holder = flat_panel(this);
+  tab_holder = flat_panel(this, QStringLiteral("tabRow"));
   tab_row = new QHBoxLayout(tab_holder);
   tab_row->setContentsMargins(10, 0, 10, 0);
   tab_row->setSpacing(6);
@@ -83,7 +87,7 @@ void Editor::start() {
     w->show();
   layout_regions();
   _apply_mode();
-  _load_me();
+  _load_me(*this);
   tick_ = new QTimer(this);
   tick_->setInterval(16);
   connect(tick_, &QTimer::timeout, this, &Editor::tick);
@@ -94,7 +98,7 @@ void Editor::start() {
 void Editor::tick() {
   if (!map_view) return;
   map_view->update();
-  _position_sel_bar();
+  _position_sel_bar(*this);
 }
 
 void Editor::resizeEvent(QResizeEvent* e) {
@@ -116,5 +120,4 @@ void Editor::layout_regions() {
     map_view->setGeometry(kRailW, kTabRowBottom, W - kRailW, H - kShelfH - kTabRowBottom);
   else
     map_view->setGeometry(kSideW, kTabRowBottom, W - kSideW, H - kTabRowBottom);
-  if (modal_layer) modal_layer->setGeometry(0, 0, W, H);
 }

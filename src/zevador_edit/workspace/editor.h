@@ -1,15 +1,15 @@
 #pragma once
 // The editor: one game, one window-sized frame over the launcher, four modes.
 #include "common/json_read.h"
+#include "zevador_edit/canvas/canvas_state.h"
 #include "zevador_edit/document/document.h"
+#include "zevador_edit/shelf/shelf_state.h"
 
-#include <QPointF>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
-class Launcher;
+class EditorHost;
 class MapView;
 class QFrame;
 class QHBoxLayout;
@@ -19,6 +19,7 @@ class QScrollArea;
 class QTimer;
 class QVBoxLayout;
 class TextureCache;
+struct Mode;
 
 class Editor : public QWidget {
   Q_OBJECT
@@ -26,38 +27,68 @@ class Editor : public QWidget {
   explicit Editor(QWidget* parent = nullptr);
   ~Editor() override;
 
-  /// Takes the launcher, the game's id and the payload (made whole); call before start().
-  void setup(Launcher* launcher, const QString& id, Json payload);
+  /// Takes the account side, the game's id and the payload (made whole); call before start().
+  /// The host outlives the editor; nullptr runs without an account.
+  void setup(EditorHost* host, const QString& id, Json payload);
   /// Builds the frame, enters the current mode, starts the tick.
   void start();
 
-  // ---- state ----
-  QPointer<Launcher> launcher;
   Document doc;
-  bool busy = false;
-  QString workspace_mode = QStringLiteral("start");
-  int64_t coins = -1;
-  Json tool = {{"mode", "move"}};
-  Json sel = Json::object();
-  int hover_cell = -1;
-  QPointF cam{0, 0};
-  double zoom = 0.8;
-  bool snap_on = true, grid_on = true;
-  bool _panning = false, _painting = false, _drag_sel = false;
+  CanvasState canvas;
+  ShelfState shelf;
   std::unique_ptr<TextureCache> textures;
-  QString chip = QStringLiteral("all");
-  Json shop_items = Json::array();
-  QString shop_state, shop_tag, birth_year;
-  bool shop_busy = false, shop_adult_ok = false;
-  QString sell_price = QStringLiteral("40"), sell_tag = QStringLiteral("other");
-  bool sell_adult = false;
-  QString gen_prompt;
-  bool gen_busy = false;
-  int avatar_skin = 0, avatar_hair = 0, avatar_outfit = 0, avatar_style = 0;
-  QString avatar_name = QStringLiteral("My hero"), avatar_role = QStringLiteral("player");
-
-  // ---- frame ----
+  /// The canvas widget, which the modes draw on; nullptr before start().
   MapView* map_view = nullptr;
+
+  EditorHost* host() const { return host_; }
+  /// The current mode's name: "start", "create", "build" or "buy".
+  QString workspace_mode() const;
+  /// BUILD and BUY, the modes with the tool rail and the bottom shelf.
+  bool editing() const;
+
+  /// Shows the regions of the current mode and rebuilds the frame.
+  void _apply_mode();
+  /// Switches to a mode by name; an unknown name leaves the editor as it is.
+  void _set_mode(const QString& mode);
+  /// Rebuilds the tool rail and the bottom shelf, then the status line and the selection bar.
+  void _refresh_build_ui();
+  /// Rebuilds the side panel for the current mode.
+  void _build_side();
+  /// Writes the status line from the mode, tool, selection and dirty.
+  void _refresh_status();
+  /// Draws the canvas for the current mode, then the map label.
+  void _draw_workspace(QPainter& p);
+  /// The empty-canvas notice: a headline and a text in a box centred on the canvas.
+  void _draw_empty(QPainter& p, const QString& headline, const QString& text);
+  /// Pointer and key events over the canvas, for the current mode.
+  void _map_input(QEvent* e);
+
+  /// Closes unless there are unsaved changes: emits closed(), then the editor goes.
+  void _close();
+  void _save();
+  void _play();
+  void _switch_template(const QString& next);
+  void _show_begin();
+  void _hide_begin();
+
+ signals:
+  /// The editor is closing; it is deleted once the current event has been handled.
+  void closed();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void build_top_bar();
+  void _build_tab_row();
+  void _update_map_label();
+  void layout_regions();
+  void tick();
+
+  EditorHost* host_ = nullptr;
+  const Mode* mode_;
+  QWidget* bg_ = nullptr;
+  QTimer* tick_ = nullptr;
   QScrollArea* sidebar_scroll = nullptr;
   QWidget* side_bg = nullptr;
   QVBoxLayout* side = nullptr;
@@ -71,48 +102,4 @@ class Editor : public QWidget {
   QLabel* status_lbl = nullptr;
   QLabel* map_lbl = nullptr;
   QLabel* coins_lbl = nullptr;
-  QWidget* sel_bar = nullptr;
-  QWidget* modal_layer = nullptr;
-
-  // ---- modes and frame operations ----
-  bool editing() const { return workspace_mode == u"build" || workspace_mode == u"buy"; }
-  void _apply_mode();
-  void _set_mode(const QString& mode);
-  void _refresh_build_ui();
-  void _build_side();
-  void _build_tab_row();
-  void _refresh_status();
-  void _draw_workspace(QPainter& p);
-  void _update_map_label();
-  void _draw_empty(QPainter& p, const QString& headline, const QString& text);
-  /// The status line's own text (the same label the tab row shows).
-  void show_status(const QString& text);
-  /// Marks the game changed.
-  void mark_dirty() { doc.dirty = true; }
-
-  // ---- hooks supplied by the other editor subsystems ----
-  void _map_input(QEvent* e);
-  void _build_sel_bar();
-  void _refresh_sel_bar();
-  void _position_sel_bar();
-  void _build_rail();
-  void _build_bottom();
-  void _load_me();
-  void _close();
-  void _save();
-  void _play();
-  void _switch_template(const QString& next);
-  void _show_begin();
-  void _hide_begin();
-
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  void build_top_bar();
-  void layout_regions();
-  void tick();
-
-  QWidget* bg_ = nullptr;
-  QTimer* tick_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "zevador_edit/workspace/elide_label.h"
 
-#include "launcher/builders.h"
-#include "launcher/colours.h"
+#include "widgets/builders.h"
+#include "widgets/colours.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "zevador_edit/workspace/kit.h"
 
-#include "launcher/builders.h"
-#include "launcher/colours.h"
+#include "widgets/builders.h"
+#include "widgets/colours.h"
 #include "zevador_edit/workspace/colours.h"
 
 #include <QFrame>

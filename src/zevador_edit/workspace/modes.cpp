@@ -1,11 +1,11 @@
 // Modes, the side panel, the status line and the canvas dispatch.
-#include "zevador_edit/canvas/map_hook.h"
-#include "zevador_edit/title/start_panel.h"
-#include "zevador_edit/title/start_preview.h"
+#include "zevador_edit/canvas/rail.h"
+#include "zevador_edit/canvas/sel_bar.h"
+#include "zevador_edit/shelf/bottom.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/editor.h"
-#include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
+#include "zevador_edit/workspace/mode_table.h"
 #include "zevador_edit/workspace/rebuild.h"
 
 #include <QLabel>
@@ -14,6 +14,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+QString Editor::workspace_mode() const { return mode_->name; }
+bool Editor::editing() const { return mode_->editing; }
+
 void Editor::_apply_mode() {
   const bool edit = editing();
   side_bg->setVisible(!edit);
@@ -21,36 +24,33 @@ void Editor::_apply_mode() {
   rail_box->setVisible(edit);
   bottom_box->setVisible(edit);
   layout_regions();
-  if (workspace_mode == u"build" && !doc._has_map()) chip = QStringLiteral("levels");
+  if (mode_->hooks.enter) mode_->hooks.enter(*this);
   _build_tab_row();
   if (edit) {
-    _build_rail();
-    _build_bottom();
+    _build_rail(*this, rail);
+    _build_bottom(*this, bottom);
   } else {
     _build_side();
   }
   _refresh_status();
-  _refresh_sel_bar();
+  _refresh_sel_bar(*this);
   map_view->update();
 }
 
-void Editor::_set_mode(const QString& mode) {
+void Editor::_set_mode(const QString& name) {
   // Only the switch --smoke-mode can ask for something else; such a mode leaves the editor as it is.
-  static const QStringList kModes = {QStringLiteral("start"), QStringLiteral("create"), QStringLiteral("build"),
-                                     QStringLiteral("buy")};
-  if (!kModes.contains(mode)) return;
-  workspace_mode = mode;
-  tool = {{"mode", "move"}};
-  sel = Json::object();
-  hover_cell = -1;
+  const Mode* m = find_mode(name);
+  if (!m) return;
+  mode_ = m;
+  canvas.reset_tool();
   if (map_view) _apply_mode();
 }
 
 void Editor::_refresh_build_ui() {
-  _build_rail();
-  _build_bottom();
+  _build_rail(*this, rail);
+  _build_bottom(*this, bottom);
   _refresh_status();
-  _refresh_sel_bar();
+  _refresh_sel_bar(*this);
 }
 
 void Editor::_build_side() {
@@ -60,7 +60,7 @@ void Editor::_build_side() {
   auto* column = new QVBoxLayout(holder);
   column->setContentsMargins(14, 14, 14, 24);
   column->setSpacing(9);
-  if (workspace_mode == u"start") title::build_start_controls(*this, column);
+  if (mode_->hooks.side) mode_->hooks.side(*this, column);
   side->addWidget(holder);
 }
 
@@ -82,29 +82,24 @@ QString tool_message(const Json& tool) {
 void Editor::_refresh_status() {
   if (!status_lbl) return;
   QString msg;
-  if (!sel.empty())
-    msg = jr::str(sel, "kind") == "object" ? QStringLiteral("R rotates · Del removes · drag to move")
-                                           : QStringLiteral("Del removes · drag to move");
+  if (!mode_->status.isEmpty())
+    msg = mode_->status;
+  else if (!canvas.sel.empty())
+    msg = jr::str(canvas.sel, "kind") == "object" ? QStringLiteral("R rotates · Del removes · drag to move")
+                                                  : QStringLiteral("Del removes · drag to move");
   else
-    msg = tool_message(tool);
-  if (workspace_mode == u"start") msg = QStringLiteral("This is your game's front door. Click the start button to try it.");
-  if (workspace_mode == u"create") msg = QStringLiteral("Build a face, then ADD TO MY CAST.");
-  if (doc.dirty) msg += QStringLiteral("  ·  unsaved");
+    msg = tool_message(canvas.tool);
+  if (doc.dirty()) msg += QStringLiteral("  ·  unsaved");
   status_lbl->setText(msg);
 }
 
-void Editor::show_status(const QString& text) {
-  if (status_lbl) status_lbl->setText(text);
+void Editor::_draw_workspace(QPainter& p) {
+  if (mode_->hooks.draw) mode_->hooks.draw(*this, p);
+  _update_map_label();
 }
 
-void Editor::_draw_workspace(QPainter& p) {
-  if (workspace_mode == u"start")
-    title::draw_start_preview(*this, p);
-  else if (workspace_mode == u"create")
-    p.fillRect(QRect(QPoint(0, 0), map_view->size()), ec::BG);  // the character preview draws here
-  else
-    _draw_map(*this, p);
-  _update_map_label();
+void Editor::_map_input(QEvent* e) {
+  if (mode_->hooks.input) mode_->hooks.input(*this, e);
 }
 
 void Editor::_update_map_label() {

@@ -1,11 +1,12 @@
 // The top bar (built once per editor) and the tab row (rebuilt with every mode change).
-#include "launcher/builders.h"
-#include "launcher/colours.h"
-#include "launcher/launcher.h"
+#include "widgets/builders.h"
+#include "widgets/colours.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/editor_host.h"
 #include "zevador_edit/workspace/elide_label.h"
 #include "zevador_edit/workspace/kit.h"
+#include "zevador_edit/workspace/mode_table.h"
 #include "zevador_edit/workspace/rebuild.h"
 
 #include <QFrame>
@@ -23,8 +24,8 @@ QLabel* kq_chip() {
   return chip;
 }
 
-QString account_name(const Launcher* l) {
-  const QString email = l ? l->email : QString();
+QString account_name(const EditorHost* host) {
+  const QString email = host ? host->account_email() : QString();
   if (email.isEmpty()) return QStringLiteral("Signed in");
   return email.section(u'@', 0, 0);
 }
@@ -32,8 +33,8 @@ QString account_name(const Launcher* l) {
 
 void Editor::build_top_bar() {
   top_bar = new QFrame(this);
-  top_bar->setObjectName(QStringLiteral("flatPanel"));
-  top_bar->setStyleSheet(QStringLiteral("#flatPanel { %1 }").arg(kit::_flat(ec::BAR, ec::LINE, 0)));
+  top_bar->setObjectName(QStringLiteral("topBar"));
+  top_bar->setStyleSheet(QStringLiteral("#topBar { %1 }").arg(kit::_flat(ec::BAR, ec::LINE, 0)));
   auto* row = new QHBoxLayout(top_bar);
   row->setContentsMargins(14, 0, 14, 0);
   row->setSpacing(12);
@@ -42,6 +43,7 @@ void Editor::build_top_bar() {
   brand->setWordWrap(false);
   row->addWidget(brand, 0, Qt::AlignVCenter);
   map_lbl = elide_lab(QString(), 11, ec::MUTED);
+  map_lbl->setObjectName(QStringLiteral("mapLabel"));
   row->addWidget(map_lbl, 1, Qt::AlignVCenter);
 
   auto* pill = new QFrame;
@@ -53,11 +55,12 @@ void Editor::build_top_bar() {
   pill_row->setContentsMargins(10, 3, 10, 3);
   coins_lbl = kit::_lab(QStringLiteral("● ..."), 11, ec::GOLD, true);
   coins_lbl->setWordWrap(false);
+  coins_lbl->setObjectName(QStringLiteral("coinsLabel"));
   coins_lbl->setToolTip(QStringLiteral("Your Brassbit balance"));
   pill_row->addWidget(coins_lbl);
   row->addWidget(pill, 0, Qt::AlignVCenter);
 
-  QLabel* who = kit::_lab(account_name(launcher), 11, ec::MUTED);
+  QLabel* who = kit::_lab(account_name(host_), 11, ec::MUTED);
   who->setWordWrap(false);
   who->setObjectName(QStringLiteral("accountLabel"));
   row->addWidget(who, 0, Qt::AlignVCenter);
@@ -69,11 +72,9 @@ void Editor::_build_tab_row() {
   connect(back, &QPushButton::clicked, this, &Editor::_close);
   tab_row->addWidget(back, 0, Qt::AlignVCenter);
 
-  const std::pair<const char*, const char*> tabs[] = {
-      {"START SCREEN", "start"}, {"CREATE", "create"}, {"BUILD", "build"}, {"BUY", "buy"}};
-  for (auto [label, mode] : tabs) {
-    const QString m = QString::fromLatin1(mode);
-    QPushButton* tab = kit::_chrome_btn(QString::fromLatin1(label), workspace_mode == m, 11, QSize(0, 32));
+  for (const Mode& mode : workspace_modes()) {
+    const QString m = mode.name;
+    QPushButton* tab = kit::_chrome_btn(mode.tab, &mode == mode_, 11, QSize(0, 32));
     tab->setObjectName(QStringLiteral("tab_") + m);
     connect(tab, &QPushButton::clicked, this, [this, m] { _set_mode(m); });
     tab_row->addWidget(tab, 0, Qt::AlignVCenter);

@@ -52,7 +52,7 @@ TEST(MapHook, DrawsTheSampleLevelAndPicksItsCentre) {
   EXPECT_EQ(img.pixel(2, 2), map_fill().rgb());  // the corner lies beyond the diamond
 
   // Selecting the house (cell 39) outlines it in the accent colour.
-  o.ed->sel = {{"kind", "object"}, {"index", 39}};
+  o.ed->canvas.sel = {{"kind", "object"}, {"index", 39}};
   EXPECT_EQ(_sel_anchor(*o.ed), QPointF(3, 3));
   const QImage sel = o.ed->map_view->grab().toImage();
   int accent = 0;

@@ -23,6 +23,7 @@ MapScene scene(const Json& map, bool iso, double zoom = 1, QPointF cam = {}) {
   s.zoom = zoom;
   s.cam = cam;
   s.default_tile = "grass";
+  s.accent = QColor(255, 128, 0);  // not the editor's green: the painter must take the scene's
   return s;
 }
 
@@ -134,7 +135,7 @@ TEST_P(OutlineWidth, SelectionOutlineIsTwoCanvasPixelsAtAnyZoom) {
   const QRectF r = view_transform(QSizeF(500, 500), {}, sc.zoom)
                        .mapRect(sc.proj._standing_rect(-sc.proj._map_centre(1, 1)).adjusted(-3, -3, 3, 3));
   const int y = int(r.center().y()), x = int(r.left());
-  EXPECT_NEAR(coverage(img, y, x - 4, x + 5, map_accent(), 0.9), 2.0, 0.15);
+  EXPECT_NEAR(coverage(img, y, x - 4, x + 5, sc.accent, 0.9), 2.0, 0.15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zooms, OutlineWidth, testing::Values(0.25, 0.8, 1.8));

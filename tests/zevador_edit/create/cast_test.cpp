@@ -15,7 +15,7 @@ Document fresh() {
 TEST(Cast, DefaultCharacterJoinsCastAndPlaceables) {
   Document d = fresh();
   const Json m = _add_character(d, Avatar{}, 1700000000123);
-  EXPECT_TRUE(d.dirty);
+  EXPECT_TRUE(d.dirty());
   ASSERT_EQ(d.studio["cast"].size(), 1u);
   EXPECT_EQ(d.studio["cast"][0], m);
   EXPECT_EQ(m["name"], "My hero");

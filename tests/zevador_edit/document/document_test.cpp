@@ -120,7 +120,7 @@ TEST(Maps, AppendSetsStartMapOnlyOnceAndCopiesDeeply) {
   Document d = made("{}");
   Json preset = {{"name", "P"}, {"w", 1}, {"h", 1}, {"ground", {"g"}}, {"objects", {nullptr}}};
   EXPECT_FALSE(d._append_map(Json::object()));
-  EXPECT_FALSE(d.dirty);
+  EXPECT_FALSE(d.dirty());
   ASSERT_TRUE(d._append_map(preset));
   const std::string first = d.def["startMap"];
   EXPECT_EQ(first, d.maps()[0]["id"]);
@@ -128,7 +128,7 @@ TEST(Maps, AppendSetsStartMapOnlyOnceAndCopiesDeeply) {
   EXPECT_EQ(d.def["startMap"], first);
   EXPECT_NE(d.maps()[0]["id"], d.maps()[1]["id"]);
   EXPECT_EQ(d.map_i, 1);
-  EXPECT_TRUE(d.dirty);
+  EXPECT_TRUE(d.dirty());
   d.maps()[0]["ground"][0] = "changed";
   EXPECT_EQ(preset["ground"][0], "g");
   EXPECT_EQ(d.maps()[1]["ground"][0], "g");
@@ -209,4 +209,42 @@ TEST(MapCells, ShortAndIllTypedListsReadSafely) {
   EXPECT_EQ(m["objects"].size(), 3u);
   EXPECT_FALSE(map_size(Json::parse(R"({"w":-1,"h":4})")).drawable());
   EXPECT_FALSE(map_size(Json::parse(R"({"w":100000,"h":100000})")).drawable());
+}
+
+// touch() marks every change; a save answered 200 clears dirty only if nothing changed after it was sent.
+struct SaveCase {
+  const char* name;
+  int before;      // changes before the save is sent
+  int during;      // changes while it is under way
+  int sent_delta;  // the revision the answer names, relative to the one sent
+  bool dirty;
+};
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+class Saving : public ::testing::TestWithParam<SaveCase> {};
+TEST_P(Saving, AnswerClearsOnlyTheRevisionItSaved) {
+  const SaveCase& c = GetParam();
+  Document d = made("{}");
+  EXPECT_FALSE(d.dirty());
+  for (int i = 0; i < c.before; ++i) d.touch();
+  EXPECT_EQ(d.revision(), c.before);
+  const int64_t sent = d.revision();
+  for (int i = 0; i < c.during; ++i) d.touch();
+  d.saved(sent + c.sent_delta);
+  EXPECT_EQ(d.dirty(), c.dirty);
+  EXPECT_EQ(d.revision(), c.before + c.during);
+}
+INSTANTIATE_TEST_SUITE_P(Table, Saving, ::testing::Values(
+    SaveCase{"clean_save", 0, 0, 0, false},
+    SaveCase{"one_change_saved", 1, 0, 0, false},
+    SaveCase{"many_changes_saved", 3, 0, 0, false},
+    SaveCase{"change_while_saving", 1, 1, 0, true},
+    SaveCase{"older_answer", 2, 0, -1, true}));
+
+TEST(Saving, SetupKeepsTheRevisionCounting) {
+  Document d = made("{}");
+  d.touch();
+  const int64_t rev = d.revision();
+  d.setup(QStringLiteral("g"), jr::parse("{}"));
+  d.touch();
+  EXPECT_GT(d.revision(), rev);
 }

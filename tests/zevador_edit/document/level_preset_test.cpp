@@ -31,7 +31,7 @@ TEST(LevelPreset, ReadyMadeThenBlankLevelGetNewDistinctIdsAndBecomeCurrent) {
   const Json preset_before = d.level_presets[0];
   ASSERT_TRUE(_use_level_preset(d, d.level_presets[0]));
   EXPECT_EQ(d.map_i, 0);
-  EXPECT_TRUE(d.dirty);
+  EXPECT_TRUE(d.dirty());
   ASSERT_TRUE(d._append_map(d._new_map("Level 2")));
   EXPECT_EQ(d.map_i, 1);
   ASSERT_TRUE(_use_level_preset(d, d.level_presets[0]));
@@ -68,7 +68,7 @@ TEST(LevelPreset, MalformedPresetsAddNothing) {
     Document d = with_preset();
     EXPECT_FALSE(_use_level_preset(d, Json::parse(text)));
     EXPECT_FALSE(d._has_map());
-    EXPECT_FALSE(d.dirty);
+    EXPECT_FALSE(d.dirty());
     EXPECT_FALSE(d.def.contains("startMap"));
   }
 }

@@ -4,6 +4,7 @@
 #include "zevador_edit/title/start_preview.h"
 #include "zevador_edit/title/start_settings.h"
 #include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/frame_probe.h"
 #include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
 
@@ -109,8 +110,8 @@ TEST(StartPanel, ChoosingAPresetKeepsTitleAndSubtitleAndMovesTheMark) {
   EXPECT_EQ(jr::str(ts, "accent"), "#e8a33c");
   EXPECT_EQ(ed->doc.def["title"], title_before);
   EXPECT_EQ(ed->doc.def["intro"], intro_before);
-  EXPECT_TRUE(ed->doc.dirty);
-  EXPECT_TRUE(ed->status_lbl->text().endsWith(QStringLiteral("  ·  unsaved")));
+  EXPECT_TRUE(ed->doc.dirty());
+  EXPECT_TRUE(status_text(*ed).endsWith(QStringLiteral("  ·  unsaved")));
   EXPECT_TRUE(primary(preset(*ed, "emberfall")));
   EXPECT_FALSE(primary(preset(*ed, "papercraft")));
   EXPECT_EQ(field(*ed, StartField::Eyebrow)->text(), "An epic of ash and gold");
@@ -119,15 +120,15 @@ TEST(StartPanel, ChoosingAPresetKeepsTitleAndSubtitleAndMovesTheMark) {
 
 TEST(StartPanel, TypingCutsTheStoredTextButKeepsTheField) {
   auto ed = open_start(_smoke_data(false));
-  ed->doc.dirty = false;
+  ed->doc.saved(ed->doc.revision());
   QLineEdit* title = field(*ed, StartField::Title);
   ASSERT_NE(title, nullptr);
   title->clear();
   QTest::keyClicks(title, QString(70, u'x'));
   EXPECT_EQ(title->text().size(), 70);
   EXPECT_EQ(jr::text(ed->doc.def, "title"), QString(60, u'x'));
-  EXPECT_TRUE(ed->doc.dirty);
-  EXPECT_TRUE(ed->status_lbl->text().endsWith(QStringLiteral("  ·  unsaved")));
+  EXPECT_TRUE(ed->doc.dirty());
+  EXPECT_TRUE(status_text(*ed).endsWith(QStringLiteral("  ·  unsaved")));
 
   QLineEdit* sub = field(*ed, StartField::Subtitle);
   sub->selectAll();
@@ -140,7 +141,7 @@ TEST(StartPanel, TypingCutsTheStoredTextButKeepsTheField) {
 
 TEST(StartPanel, AccentSwatchStoresTheColourAndRedraws) {
   auto ed = open_start(_smoke_data(false));
-  ed->doc.dirty = false;
+  ed->doc.saved(ed->doc.revision());
   QLabel* heading = nullptr;
   for (QLabel* l : ed->findChildren<QLabel*>())
     if (l->text() == "ACCENT COLOUR" && l->isVisible()) heading = l;
@@ -153,7 +154,7 @@ TEST(StartPanel, AccentSwatchStoresTheColourAndRedraws) {
   QTest::mouseClick(swatches[4], Qt::LeftButton);
   settle();
   EXPECT_EQ(jr::str(ed->doc._title_screen(), "accent"), "#ff5f6d");
-  EXPECT_TRUE(ed->doc.dirty);
+  EXPECT_TRUE(ed->doc.dirty());
 }
 
 struct ClickCase { const char* look; double dx, dy; bool hit; };
@@ -164,14 +165,14 @@ class StartClick : public ::testing::TestWithParam<ClickCase> {};
 TEST_P(StartClick, InsideIsLeftAndTopInclusive) {
   auto ed = open_start(_smoke_data(false));
   ed->doc._title_screen()["template"] = GetParam().look;
-  ed->doc.dirty = false;
+  ed->doc.saved(ed->doc.revision());
   PressSpy spy(ed.get());
   const QSize s = ed->map_view->size();
   const QRectF B = preview_start_rect(_start_kind(ed->doc._title_screen()), s.width(), s.height());
   // Whole pixels from the first pixel inside; a negative offset counts from the first pixel past the far edge.
   auto at = [](double lo, double hi, double d) { return d >= 0 ? std::ceil(lo) + d : std::ceil(hi) + d + 1; };
   const double x = at(B.left(), B.right(), GetParam().dx), y = at(B.top(), B.bottom(), GetParam().dy);
-  const Json cam_before = {ed->cam.x(), ed->cam.y(), ed->zoom};
+  const Json cam_before = {ed->canvas.cam.x(), ed->canvas.cam.y(), ed->canvas.zoom};
   QTest::mouseClick(ed->map_view, Qt::LeftButton, {}, QPoint(int(x), int(y)));
   QTest::mouseClick(ed->map_view, Qt::RightButton, {}, QPoint(int(B.center().x()), int(B.center().y())));
   QTest::mouseDClick(ed->map_view, Qt::LeftButton, {}, QPoint(int(B.center().x()), int(B.center().y())));
@@ -180,9 +181,9 @@ TEST_P(StartClick, InsideIsLeftAndTopInclusive) {
   EXPECT_EQ(spy.hits[0], GetParam().hit);
   EXPECT_FALSE(spy.hits[1]);  // other buttons do nothing
   EXPECT_FALSE(spy.hits[2]);  // one double click opens one play test
-  EXPECT_EQ(Json({ed->cam.x(), ed->cam.y(), ed->zoom}), cam_before);
-  EXPECT_FALSE(ed->doc.dirty);
-  EXPECT_TRUE(ed->sel.empty());
+  EXPECT_EQ(Json({ed->canvas.cam.x(), ed->canvas.cam.y(), ed->canvas.zoom}), cam_before);
+  EXPECT_FALSE(ed->doc.dirty());
+  EXPECT_TRUE(ed->canvas.sel.empty());
 }
 
 // Whole-pixel rectangles keep the edge cases exact; dx -1 lands on the right edge itself.

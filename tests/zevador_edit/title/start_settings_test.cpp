@@ -99,7 +99,7 @@ TEST_P(ApplyPreset, FieldsTakenOrKept) {
   doc.def = Json::parse(GetParam().before);
   apply_start_preset(doc, Json::parse(GetParam().preset));
   EXPECT_EQ(doc.def, Json::parse(GetParam().after));
-  EXPECT_TRUE(doc.dirty);
+  EXPECT_TRUE(doc.dirty());
 }
 INSTANTIATE_TEST_SUITE_P(Table, ApplyPreset, ::testing::Values(
     ApplyCase{R"({"title":"T","intro":"I","titleScreen":{"template":"storybook","subtitle":"S","accent":"#45e3ff","align":"centre"}})",
@@ -116,10 +116,10 @@ TEST(ApplyAccent, StoresTheSwatchAndIgnoresOutOfRange) {
   apply_start_accent(doc, 7);
   apply_start_accent(doc, -1);
   EXPECT_EQ(jr::str(doc._title_screen(), "accent"), "#e8a33c");
-  EXPECT_FALSE(doc.dirty);
+  EXPECT_FALSE(doc.dirty());
   apply_start_accent(doc, 3);
   EXPECT_EQ(jr::str(doc._title_screen(), "accent"), "#d9a441");
-  EXPECT_TRUE(doc.dirty);
+  EXPECT_TRUE(doc.dirty());
 }
 
 struct FieldCase { StartField field; QString typed; const char* key_in_def; const char* key_in_screen; QString stored; };
@@ -130,7 +130,7 @@ TEST_P(ApplyField, CutsToTheLimitInCharacters) {
   doc.def = Json::parse(R"({"title":"Old","intro":"Old intro","titleScreen":{"subtitle":"Old sub"}})");
   const FieldCase& c = GetParam();
   apply_start_field(doc, c.field, c.typed);
-  EXPECT_TRUE(doc.dirty);
+  EXPECT_TRUE(doc.dirty());
   if (*c.key_in_def) EXPECT_EQ(jr::text(doc.def, c.key_in_def), c.stored);
   if (*c.key_in_screen) EXPECT_EQ(jr::text(doc._title_screen(), c.key_in_screen), c.stored);
   EXPECT_EQ(start_field_text(doc.def, c.field), c.field == StartField::Title || *c.key_in_screen ? c.stored : QString());

@@ -2,6 +2,7 @@
 #include "launcher/launcher.h"
 #include "sample/sample_project.h"
 #include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/frame_probe.h"
 #include "zevador_edit/workspace/map_view.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -53,20 +55,22 @@ TEST_P(ModeTest, TabShowsTheRegionsOfItsMode) {
   const ModeCase& c = GetParam();
   Opened o = open_editor(_smoke_data(false));
   ASSERT_NE(o.ed, nullptr);
+  for (const char* name : {"sidePanel", "toolRail", "bottomShelf", "topBar", "tabRow"})
+    ASSERT_NE(region(*o.ed, name), nullptr) << name;
   click_tab(o.ed, c.mode);
-  EXPECT_EQ(o.ed->workspace_mode, QLatin1String(c.mode));
-  EXPECT_EQ(o.ed->sidebar_scroll->isVisible(), c.side);
-  EXPECT_EQ(o.ed->rail_box->isVisible(), c.editing);
-  EXPECT_EQ(o.ed->bottom_box->isVisible(), c.editing);
+  EXPECT_EQ(o.ed->workspace_mode(), QLatin1String(c.mode));
+  EXPECT_EQ(region(*o.ed, "sidePanel")->isVisible(), c.side);
+  EXPECT_EQ(region(*o.ed, "toolRail")->isVisible(), c.editing);
+  EXPECT_EQ(region(*o.ed, "bottomShelf")->isVisible(), c.editing);
   EXPECT_EQ(o.ed->map_view->geometry(), c.canvas);
-  EXPECT_EQ(o.ed->status_lbl->text(), QString::fromUtf8(c.status));
-  EXPECT_EQ(o.ed->top_bar->geometry(), QRect(0, 0, 1280, 40));
-  EXPECT_EQ(o.ed->tab_holder->geometry(), QRect(0, 40, 1280, 46));
+  EXPECT_EQ(status_text(*o.ed), QString::fromUtf8(c.status));
+  EXPECT_EQ(region(*o.ed, "topBar")->geometry(), QRect(0, 0, 1280, 40));
+  EXPECT_EQ(region(*o.ed, "tabRow")->geometry(), QRect(0, 40, 1280, 46));
   if (c.editing) {
-    EXPECT_EQ(o.ed->rail_box->geometry(), QRect(0, 86, 52, 800 - 212 - 86));
-    EXPECT_EQ(o.ed->bottom_box->geometry(), QRect(0, 800 - 212, 1280, 212));
+    EXPECT_EQ(region(*o.ed, "toolRail")->geometry(), QRect(0, 86, 52, 800 - 212 - 86));
+    EXPECT_EQ(region(*o.ed, "bottomShelf")->geometry(), QRect(0, 800 - 212, 1280, 212));
   } else {
-    EXPECT_EQ(o.ed->sidebar_scroll->geometry(), QRect(0, 86, 372, 800 - 86));
+    EXPECT_EQ(region(*o.ed, "sidePanel")->geometry(), QRect(0, 86, 372, 800 - 86));
   }
   for (const char* m : {"start", "create", "build", "buy"}) {
     QPushButton* tab = button(o.ed, QStringLiteral("tab_") + QLatin1String(m));
@@ -85,37 +89,37 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTest, ::testing::Values(
 
 TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
   Opened o = open_editor(_smoke_data(false));
-  EXPECT_EQ(o.ed->workspace_mode, "start");
+  EXPECT_EQ(o.ed->workspace_mode(), "start");
   EXPECT_TRUE(o.launcher->_home->isHidden());
   QLabel* who = o.ed->findChild<QLabel*>(QStringLiteral("accountLabel"));
   ASSERT_NE(who, nullptr);
   EXPECT_EQ(who->text(), "Signed in");
-  EXPECT_EQ(o.ed->coins_lbl->text(), "● ...");
+  EXPECT_EQ(label_text(*o.ed, "coinsLabel"), "● ...");
   o.ed->map_view->grab();
-  EXPECT_EQ(o.ed->map_lbl->text(), "The Lantern Keepers · No level yet · Isometric");
+  EXPECT_EQ(label_text(*o.ed, "mapLabel"), "The Lantern Keepers · No level yet · Isometric");
 }
 
 TEST(Frame, BuildWithoutLevelsPicksLevelsChipButBuyDoesNot) {
   Opened o = open_editor(_smoke_data(false));
   click_tab(o.ed, "buy");
-  EXPECT_EQ(o.ed->chip, "all");
+  EXPECT_EQ(o.ed->shelf.chip, "all");
   click_tab(o.ed, "build");
-  EXPECT_EQ(o.ed->chip, "levels");
+  EXPECT_EQ(o.ed->shelf.chip, "levels");
   Opened with = open_editor(_smoke_data(true));
   click_tab(with.ed, "build");
-  EXPECT_EQ(with.ed->chip, "all");
+  EXPECT_EQ(with.ed->shelf.chip, "all");
 }
 
 TEST(Frame, PressingTheCurrentTabResetsToolAndSelection) {
   Opened o = open_editor(_smoke_data(true));
   click_tab(o.ed, "build");
-  o.ed->tool = {{"mode", "ground"}};
-  o.ed->sel = {{"kind", "object"}, {"cell", 39}};
-  o.ed->hover_cell = 5;
+  o.ed->canvas.tool = {{"mode", "ground"}};
+  o.ed->canvas.sel = {{"kind", "object"}, {"cell", 39}};
+  o.ed->canvas.hover_cell = 5;
   click_tab(o.ed, "build");
-  EXPECT_EQ(o.ed->tool["mode"], "move");
-  EXPECT_TRUE(o.ed->sel.empty());
-  EXPECT_EQ(o.ed->hover_cell, -1);
+  EXPECT_EQ(o.ed->canvas.tool["mode"], "move");
+  EXPECT_TRUE(o.ed->canvas.sel.empty());
+  EXPECT_EQ(o.ed->canvas.hover_cell, -1);
 }
 
 TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
@@ -134,15 +138,18 @@ TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
       {{{"mode", "move"}}, {{"kind", "entity"}}, true, "Del removes · drag to move  ·  unsaved"},
   };
   for (const Row& r : rows) {
-    o.ed->tool = r.tool;
-    o.ed->sel = r.sel;
-    o.ed->doc.dirty = r.dirty;
+    o.ed->canvas.tool = r.tool;
+    o.ed->canvas.sel = r.sel;
+    if (r.dirty)
+      o.ed->doc.touch();
+    else
+      o.ed->doc.saved(o.ed->doc.revision());
     o.ed->_refresh_status();
-    EXPECT_EQ(o.ed->status_lbl->text(), QString::fromUtf8(r.text));
+    EXPECT_EQ(status_text(*o.ed), QString::fromUtf8(r.text));
   }
-  o.ed->doc.dirty = true;
+  o.ed->doc.touch();
   click_tab(o.ed, "create");
-  EXPECT_EQ(o.ed->status_lbl->text(), "Build a face, then ADD TO MY CAST.  ·  unsaved");
+  EXPECT_EQ(status_text(*o.ed), "Build a face, then ADD TO MY CAST.  ·  unsaved");
 }
 
 TEST(Frame, ViewPillsFollowTheTemplate) {
@@ -162,31 +169,27 @@ TEST(Frame, ViewPillsFollowTheTemplate) {
   EXPECT_EQ(style->text(), "SIDE-ON 2D");
   EXPECT_EQ(button(two.ed, QStringLiteral("pill_top")), nullptr);
   two.ed->map_view->grab();
-  EXPECT_EQ(two.ed->map_lbl->text(), "The Lantern Keepers · No level yet · Side-on 2D");
+  EXPECT_EQ(label_text(*two.ed, "mapLabel"), "The Lantern Keepers · No level yet · Side-on 2D");
 }
 
 TEST(Frame, UnknownModeFromTheSwitchIsIgnored) {
   Opened o = open_editor(_smoke_data(false));
   o.ed->_set_mode(QStringLiteral("bogus"));
-  EXPECT_EQ(o.ed->workspace_mode, "start");
-  EXPECT_TRUE(o.ed->sidebar_scroll->isVisible());
+  EXPECT_EQ(o.ed->workspace_mode(), "start");
+  EXPECT_TRUE(region(*o.ed, "sidePanel")->isVisible());
 }
 
-TEST(Frame, ModeChangeKeepsDocumentChipAndCreatorChoices) {
+TEST(Frame, ModeChangeKeepsDocumentChipAndCamera) {
   Opened o = open_editor(_smoke_data(true));
-  o.ed->avatar_skin = 2;
-  o.ed->avatar_name = "Ada";
-  o.ed->doc.dirty = true;
-  o.ed->chip = "nature";
-  o.ed->zoom = 1.2;
+  o.ed->doc.touch();
+  o.ed->shelf.chip = "nature";
+  o.ed->canvas.zoom = 1.2;
   click_tab(o.ed, "create");
   click_tab(o.ed, "build");
   click_tab(o.ed, "create");
-  EXPECT_EQ(o.ed->avatar_skin, 2);
-  EXPECT_EQ(o.ed->avatar_name, "Ada");
-  EXPECT_TRUE(o.ed->doc.dirty);
-  EXPECT_EQ(o.ed->chip, "nature");
-  EXPECT_DOUBLE_EQ(o.ed->zoom, 1.2);
+  EXPECT_TRUE(o.ed->doc.dirty());
+  EXPECT_EQ(o.ed->shelf.chip, "nature");
+  EXPECT_DOUBLE_EQ(o.ed->canvas.zoom, 1.2);
 }
 
 TEST(Frame, BadPayloadsStillOpenAnEditor) {
@@ -196,18 +199,38 @@ TEST(Frame, BadPayloadsStillOpenAnEditor) {
     ASSERT_NE(o.ed, nullptr) << text;
     for (const char* m : {"build", "buy", "create", "start"}) click_tab(o.ed, m);
     o.ed->map_view->grab();
-    EXPECT_FALSE(o.ed->map_lbl->text().isEmpty());
+    EXPECT_FALSE(label_text(*o.ed, "mapLabel").isEmpty());
   }
+}
+
+static QPushButton* back_button(Editor* ed) {
+  for (QPushButton* b : ed->findChildren<QPushButton*>())
+    if (b->text() == QStringLiteral("◂ MY GAMES")) return b;
+  return nullptr;
+}
+
+TEST(Frame, ClosingWithUnsavedChangesStaysOpen) {
+  Opened o = open_editor(_smoke_data(false));
+  QPointer<Editor> ed = o.ed;
+  QSignalSpy closed(ed.data(), &Editor::closed);
+  ed->doc.touch();
+  ASSERT_NE(back_button(ed), nullptr);
+  QTest::mouseClick(back_button(ed), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(ed.isNull());
+  EXPECT_EQ(closed.count(), 0);
+  EXPECT_TRUE(o.launcher->_home->isHidden());
+  EXPECT_EQ(o.launcher->_editor, ed);
 }
 
 TEST(Frame, ClosingAnUnchangedEditorReturnsHome) {
   Opened o = open_editor(_smoke_data(false));
   QPointer<Editor> ed = o.ed;
-  QPushButton* back = nullptr;
-  for (QPushButton* b : ed->findChildren<QPushButton*>())
-    if (b->text() == QStringLiteral("◂ MY GAMES")) back = b;
+  QSignalSpy closed(ed.data(), &Editor::closed);
+  QPushButton* back = back_button(ed);
   ASSERT_NE(back, nullptr);
   QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_EQ(closed.count(), 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return ed.isNull(); }, 2000));
   EXPECT_FALSE(o.launcher->_home->isHidden());
   EXPECT_TRUE(o.launcher->_editor.isNull());

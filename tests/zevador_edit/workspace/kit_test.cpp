@@ -1,5 +1,5 @@
 // The launcher's home card and the shared builders.
-#include "launcher/builders.h"
+#include "widgets/builders.h"
 #include "launcher/launcher.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/kit.h"

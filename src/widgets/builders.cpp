@@ -1,6 +1,6 @@
-#include "launcher/builders.h"
+#include "widgets/builders.h"
 
-#include "launcher/colours.h"
+#include "widgets/colours.h"
 
 #include <QFontDatabase>
 #include <QLabel>

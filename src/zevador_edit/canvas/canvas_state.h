@@ -1,0 +1,24 @@
+#pragma once
+// What the level canvas works with besides the document: tool, selection, pointer and camera.
+#include "common/json_read.h"
+#include "zevador_edit/canvas/projection.h"
+
+#include <QPointF>
+
+struct CanvasState {
+  Json tool = {{"mode", "move"}};
+  Json sel = Json::object();
+  int hover_cell = -1;  ///< the cell under the pointer, -1 for none
+  QPointF cam{0, 0};
+  double zoom = ZOOM_START;
+  bool snap_on = true;  ///< people snap to cells
+  bool grid_on = true;
+  bool _panning = false, _painting = false, _drag_sel = false;  ///< pointer gestures under way
+
+  /// Back to the move tool with nothing selected or hovered, as every change of mode does.
+  void reset_tool() {
+    tool = {{"mode", "move"}};
+    sel = Json::object();
+    hover_cell = -1;
+  }
+};
