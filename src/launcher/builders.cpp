@@ -39,6 +39,8 @@ QFont _sans(int weight) {
 
 QLabel* _label(const QString& text, const QFont& font, int size, const QColor& colour) {
   auto* l = new QLabel(text);
+  // Names, emails and messages come from the service or the creator: never read as markup.
+  l->setTextFormat(Qt::PlainText);
   QFont f = font;
   f.setPixelSize(size);
   l->setFont(f);

@@ -24,7 +24,12 @@ QFrame* flat_panel(QWidget* parent) {
 }
 }  // namespace
 
-Editor::Editor(QWidget* parent) : QWidget(parent), textures(std::make_unique<TextureCache>(doc)) {}
+Editor::Editor(QWidget* parent) : QWidget(parent), textures(std::make_unique<TextureCache>(doc)) {
+  // Fetched art shows as soon as it lands, also while the frame clock stands still.
+  connect(textures.get(), &TextureCache::arrived, this, [this] {
+    if (map_view) map_view->update();
+  });
+}
 Editor::~Editor() = default;
 
 void Editor::setup(Launcher* l, const QString& id, Json payload) {

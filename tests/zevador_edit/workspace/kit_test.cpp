@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +16,18 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-TEST(Builders, FontFallsBackToAnInstalledFamily) {
-  for (int w : {400, 600, 700, 800}) {
-    QFont f = _sans(w);
-    EXPECT_FALSE(QFontInfo(f).family().isEmpty());
-    EXPECT_GE(f.weight(), w >= 700 ? QFont::Bold : QFont::Normal);
+TEST(Builders, FontAsksForTheFirstInstalledOfSegoeUiAndArialElseTheDefault) {
+  QString wanted = QFont().family();
+  const QStringList have = QFontDatabase::families();
+  for (const char* name : {"Arial", "Segoe UI"})
+    if (have.contains(QLatin1String(name), Qt::CaseInsensitive)) wanted = QLatin1String(name);
+  const std::pair<int, QFont::Weight> weights[] = {
+      {400, QFont::Normal}, {500, QFont::Medium}, {600, QFont::DemiBold}, {700, QFont::Bold}, {800, QFont::ExtraBold}};
+  for (auto [w, weight] : weights) {
+    const QFont f = _sans(w);
+    EXPECT_EQ(f.family(), wanted) << w;
+    EXPECT_EQ(f.weight(), weight) << w;
+    EXPECT_TRUE(have.contains(QFontInfo(f).family())) << QFontInfo(f).family().toStdString();
   }
 }
 
