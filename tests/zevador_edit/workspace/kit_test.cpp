@@ -1,5 +1,6 @@
 // The launcher's home card and the shared builders.
 #include "launcher/builders.h"
+#include "launcher/colours.h"
 #include "launcher/launcher.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/kit.h"
@@ -40,6 +41,9 @@ TEST(Builders, ButtonsAndFields) {
   EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
   EXPECT_EQ(pass->placeholderText(), "Password");
   EXPECT_GE(pass->minimumHeight(), 44);
+  pass->show();  // the style sheet takes effect when the field is polished
+  EXPECT_EQ(pass->palette().color(QPalette::PlaceholderText).rgba(), lc::MUTED.rgba());
+  EXPECT_EQ(pass->palette().color(QPalette::Text).rgba(), lc::INK.rgba());
   std::unique_ptr<QPushButton> small(kit::_btn(QStringLiteral("SAVE")));
   small->show();
   EXPECT_EQ(small->minimumWidth(), 0);
