@@ -1,4 +1,5 @@
 // Requests to the platform service: one reply object per call, a response record for every outcome.
+#include "common/request_limits.h"
 #include "common/settings.h"
 #include "common/url.h"
 #include "launcher/launcher.h"
@@ -42,13 +43,13 @@ QCoro::Task<Response> Launcher::_http(QString method, QString path, Json body, b
   if (!known_method(method) || !may_send_token(address)) co_return Response{};
   QNetworkRequest req(QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode));
   if (!req.url().isValid()) co_return Response{};
-  req.setTransferTimeout(request_timeout_ms);
   // A redirect would carry the token to wherever it points.
-  req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  refuse_redirects(req);
   req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
   if (use_auth && !_id_token.isEmpty()) req.setRawHeader("Authorization", "Bearer " + _id_token.toUtf8());
   QPointer<QNetworkReply> reply = send(net_, req, method, body_text(method, body));
   if (!reply) co_return Response{};
+  limit_request(reply, request_timeout_ms);
   QPointer<Launcher> self(this);
   co_await reply.get();
   if (!self || !reply) co_return Response{};

@@ -39,6 +39,8 @@ QFont _sans(int weight) {
 
 QLabel* _label(const QString& text, const QFont& font, int size, const QColor& colour) {
   auto* l = new QLabel(text);
+  // Names, emails and messages come from the service or the creator: never read as markup.
+  l->setTextFormat(Qt::PlainText);
   QFont f = font;
   f.setPixelSize(size);
   l->setFont(f);
@@ -86,8 +88,9 @@ QLineEdit* _field(const QString& placeholder, bool masked) {
   pal.setColor(QPalette::PlaceholderText, lc::MUTED);
   pal.setColor(QPalette::Text, lc::INK);
   e->setPalette(pal);
-  e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
+  // No colour in the style sheet: one there would also tint the placeholder, over the palette's MUTED.
+  e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px;"
                                   " padding-left: 13px; padding-right: 13px; font-size: 15px; }")
-                       .arg(css(lc::rgbaf(0, 0, 0, 0.4)), css(lc::INK), css(lc::LINE)));
+                       .arg(css(lc::rgbaf(0, 0, 0, 0.4)), css(lc::LINE)));
   return e;
 }

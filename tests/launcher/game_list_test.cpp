@@ -14,15 +14,15 @@ Json games(int n) {
   return list;
 }
 
-std::vector<QString> label_texts(QWidget* box) {
-  std::vector<QString> out;
-  for (QLabel* l : box->findChildren<QLabel*>())
-    if (l->isVisibleTo(box)) out.push_back(l->text());
-  return out;
-}
+// Shown, and drawn as its own characters: plain text, as wide as its widest line.
 bool has_label(QWidget* box, const QString& text) {
-  const auto all = label_texts(box);
-  return std::find(all.begin(), all.end(), text) != all.end();
+  for (QLabel* l : box->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(box) || l->text() != text) continue;
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) widest = std::max(widest, l->fontMetrics().horizontalAdvance(line));
+    return l->textFormat() == Qt::PlainText && l->sizeHint().width() >= widest;
+  }
+  return false;
 }
 
 // Signed in with a held refresh token, as a stored session would leave it.
@@ -136,6 +136,8 @@ TEST_F(LauncherTest, TwoEditPressesOpenOneEditor) {
     reply(res, 200, refresh_then(req, req.path == "/api/projects" ? Json{{"projects", games(3)}}.dump() : "{}"));
   });
   auto l = signed_in_launcher(*this, svc);
+  l->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(l.get()));
   l->_load_projects();
   ASSERT_TRUE(QTest::qWaitFor([&] { return count_buttons(l.get(), QStringLiteral("EDIT")) == 3; }, 5000));
   const auto edits = l->_list_box->findChildren<QPushButton*>();
@@ -151,7 +153,8 @@ TEST_F(LauncherTest, TwoEditPressesOpenOneEditor) {
   int payloads = 0;
   for (const SeenRequest& s : svc.seen()) payloads += s.target.rfind("/api/editor/g", 0) == 0;
   EXPECT_EQ(payloads, 1);
-  EXPECT_FALSE(l->_home->isVisible() && l->isVisible());
+  EXPECT_FALSE(l->_home->isVisible());
+  EXPECT_TRUE(l->_editor->isVisible());
 }
 
 TEST_F(LauncherTest, OpeningFailsWithOneLine) {

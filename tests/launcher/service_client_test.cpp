@@ -5,6 +5,15 @@
 #include <QElapsedTimer>
 
 namespace {
+// GET /projects under a limit of ms: the record, and how long the call took.
+std::pair<std::optional<Response>, qint64> get_within(Launcher& l, int ms) {
+  l.request_timeout_ms = ms;
+  QElapsedTimer clock;
+  clock.start();
+  auto r = finish(l._http(QStringLiteral("GET"), QStringLiteral("/projects")));
+  return {r, clock.elapsed()};
+}
+
 struct BodyCase {
   const char* name;
   int status;
@@ -98,14 +107,29 @@ TEST_F(LauncherTest, ServiceThatNeverAnswersTimesOutAsCodeZero) {
   });
   svc_ptr = &svc;
   auto l = make_launcher(svc.site());
-  l->request_timeout_ms = 300;
-  QElapsedTimer clock;
-  clock.start();
-  const auto r = finish(l->_http(QStringLiteral("GET"), QStringLiteral("/projects")));
+  const auto [r, took] = get_within(*l, 300);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->code, 0);
   EXPECT_TRUE(r->data.empty());
-  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_LT(took, 5000);
+  l.reset();
+}
+
+TEST_F(LauncherTest, AnAnswerTrickledPastTheLimitIsCutOffAsCodeZero) {
+  // One byte every 100 ms never lets a silence reach the limit: only a deadline ends it.
+  ScriptedService svc([](const httplib::Request&, httplib::Response& res) {
+    auto body = std::make_shared<std::string>(std::string(60, ' ') + "{}");
+    res.set_chunked_content_provider("application/json", [body](size_t off, httplib::DataSink& sink) {
+      if (off >= body->size()) return sink.done(), true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      return sink.write(body->data() + off, 1);
+    });
+  });
+  auto l = make_launcher(svc.site());
+  const auto [r, took] = get_within(*l, 700);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->code, 0);
+  EXPECT_LT(took, 3000);
   l.reset();
 }
 

@@ -61,18 +61,18 @@ struct Frame {
   double unit() const { return to_device.m11(); }  // device pixels per map unit
 };
 
-// The grid is part of each ground tile's copy: drawing it cell by cell as strokes costs far more.
-TileLook ground_look(const Frame& f) {
+// Isometric grid cells are blitted outlines, one scaled copy per frame size: stroking each
+// diamond as a path costs far more. The copy covers the whole ground rectangle so it lands
+// on exactly the pixels of the tile it outlines.
+TileLook grid_look(const Frame& f) {
   TileLook look;
-  if (!f.sc.grid_on) return look;
-  look.grid = f.sc.proj.iso ? TileGrid::Diamond : TileGrid::Square;
+  look.grid = TileGrid::Diamond;
   look.line = f.unit();
-  look.diamond = f.sc.proj.iso ? f.sc.proj.tile_h / (f.sc.proj.tile_h + 12) : 1;
+  look.diamond = f.sc.proj.tile_h / (f.sc.proj.tile_h + 12);
   return look;
 }
 
 void draw_ground(Blitter& b, const Frame& f, MapArt& art) {
-  const TileLook look = ground_look(f);
   const CellWindow win = f.window(f.sc.proj.ground_extent());
   std::string last_id;
   const QImage* last = nullptr;
@@ -83,9 +83,43 @@ void draw_ground(Blitter& b, const Frame& f, MapArt& art) {
       if (!f.shows(rect)) continue;
       std::string id = cell_ground(*f.sc.map, y * f.s.w + x, f.sc.default_tile);
       if (!last || id != last_id) last = &art.ground_art(id), last_id = std::move(id);
-      b.draw(device_rect(f.to_device, rect), *last, look);
+      b.draw(device_rect(f.to_device, rect), *last, TileLook{});
     }
   }
+}
+
+void draw_iso_grid(Blitter& b, const Frame& f) {
+  static const QImage nothing;  // the outline alone, over whatever the ground left
+  const TileLook look = grid_look(f);
+  const CellWindow win = f.window(f.sc.proj.ground_extent());
+  for (int y = win.y0(); y < win.y1(); ++y) {
+    const RowSpan r = win.row(y);
+    for (int x = r.x0; x < r.x1; ++x) {
+      const QRectF rect = f.sc.proj._ground_rect(f.anchor(x, y));
+      if (f.shows(rect)) b.draw(device_rect(f.to_device, rect), nothing, look);
+    }
+  }
+}
+
+// Top-down lines run the whole map; axis-aligned, they are plain rectangles, far cheaper than strokes.
+void draw_square_grid(QPainter& p, const Frame& f) {
+  const Projection& pr = f.sc.proj;
+  const QPointF o = f.anchor(0, 0);
+  const double W = f.s.w * pr.tile_w, H = f.s.h * pr.tile_h;
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QColor ink(0, 0, 0, 36);  // black at 0.14
+  auto line = [&](const QRectF& r) {
+    if (f.shows(r)) p.fillRect(f.to_device.mapRect(r), ink);
+  };
+  for (int x = 0; x <= f.s.w; ++x) line(QRectF(o.x() + x * pr.tile_w - 0.5, o.y(), 1, H));
+  for (int y = 0; y <= f.s.h; ++y) line(QRectF(o.x(), o.y() + y * pr.tile_h - 0.5, W, 1));
+  p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void draw_grid(QPainter& p, Blitter& b, const Frame& f) {
+  if (!f.sc.grid_on) return;
+  if (f.sc.proj.iso) draw_iso_grid(b, f);
+  else draw_square_grid(p, f);
 }
 
 void outline(QPainter& p, const Frame& f, const QRectF& r, double grow, double opacity) {
@@ -124,6 +158,7 @@ void draw_entry(QPainter& p, Blitter& b, const Frame& f, const DrawEntry& e) {
 // One band of the frame, everything clipped to it and in the frame's order.
 void paint_band(QPainter& p, Blitter& b, const Frame& f, MapArt& art, const std::vector<DrawEntry>& list) {
   draw_ground(b, f, art);
+  draw_grid(p, b, f);
   for (const DrawEntry& e : list) draw_entry(p, b, f, e);
   draw_ghost(p, b, f, art);
 }

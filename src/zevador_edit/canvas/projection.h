@@ -16,7 +16,8 @@ struct Projection {
   bool iso = true;
   double tile_w = 128, tile_h = 64, object_h = 160;
 
-  /// The point of map coordinates (x, y) in map units, before centring.
+  /// The point of map coordinates (x, y) in map units, before centring: isometric
+  /// ((x - y) * tile_w / 2, (x + y) * tile_h / 2), top-down (x * tile_w, y * tile_h).
   QPointF _to_screen(double x, double y) const;
   /// The point in map units at the centre of a map w by h cells.
   QPointF _map_centre(int w, int h) const;

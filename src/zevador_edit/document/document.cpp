@@ -35,9 +35,12 @@ void Document::setup(const QString& id, Json&& payload) {
   level_presets = take(payload, "levelPresets", false);
   start_presets = take(payload, "startScreenPresets", false);
 
-  if (const Json* t = jr::at(payload, "template"); t && !t->is_null())
+  // Only a text (or a number read as one) names a template; a record, list or truth value
+  // passes the choice on, as a missing one does.
+  auto named = [](const Json* t) { return t && (t->is_string() || t->is_number()); };
+  if (const Json* t = jr::at(payload, "template"); named(t))
     template_ = jr::as_text(*t);
-  else if (const Json* dt = jr::at(def, "template"); dt && !dt->is_null())
+  else if (const Json* dt = jr::at(def, "template"); named(dt))
     template_ = jr::as_text(*dt);
   else
     template_ = QStringLiteral("iso");

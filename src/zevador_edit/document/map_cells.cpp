@@ -8,8 +8,10 @@ MapSize map_size(const Json& map) {
 
 std::string cell_ground(const Json& map, int i, const std::string& fallback) {
   const Json& g = jr::list(map, "ground");
-  if (i < 0 || size_t(i) >= g.size() || !g[size_t(i)].is_string()) return fallback;
-  return g[size_t(i)].get<std::string>();
+  if (i < 0 || size_t(i) >= g.size()) return fallback;
+  const Json& id = g[size_t(i)];
+  // Any other entry is read as text like every field: 5 names ground "5", which no palette holds.
+  return id.is_string() ? id.get<std::string>() : jr::as_text(id, QString()).toStdString();
 }
 
 const Json* cell_object(const Json& map, int i) {

@@ -15,7 +15,7 @@ struct MapSize {
 
 /// The map's w and h; not drawable when either is 0 or less or the map is too large.
 MapSize map_size(const Json& map);
-/// The ground id of cell i, or fallback when the list lacks it or holds no text there.
+/// The ground id of cell i read as text ("" for null, a record or a list), or fallback when the list lacks it.
 std::string cell_ground(const Json& map, int i, const std::string& fallback);
 /// The placed object at cell i (an object with "obj"), or nullptr when empty or ill-typed.
 const Json* cell_object(const Json& map, int i);

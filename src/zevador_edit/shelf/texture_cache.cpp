@@ -1,5 +1,6 @@
 #include "zevador_edit/shelf/texture_cache.h"
 
+#include "common/request_limits.h"
 #include "common/settings.h"
 #include "zevador_edit/create/character_svg.h"
 #include "zevador_edit/document/document.h"
@@ -83,9 +84,10 @@ const QImage& TextureCache::sprite_art(const std::string& ref) { return _sprite_
 void TextureCache::_fetch_tex(const QString& key, const QString& url) {
   if (!net_) net_ = new QNetworkAccessManager(this);
   QNetworkRequest req{QUrl(url)};
-  req.setTransferTimeout(timeout_ms_);
+  refuse_redirects(req);
   QNetworkReply* reply = net_->get(req);
   if (!reply) return;
+  limit_request(reply, timeout_ms_);
   ++in_flight_;
   // Replies are children of net_, itself a child of this cache: closing the editor aborts them,
   // and connections made with this as context never call back into a destroyed cache.

@@ -1,6 +1,7 @@
 #include "zevador_edit/shelf/texture_decode.h"
 
 #include "common/url.h"
+#include "zevador_edit/shelf/svg_guard.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -79,7 +80,9 @@ QImage decode_source(const QString& source) {
 }
 
 QImage decode_svg(const QByteArray& svg) {
-  QSvgRenderer r(svg);
+  const QByteArray own = self_contained_svg(svg);
+  if (own.isEmpty()) return {};
+  QSvgRenderer r(own);
   if (!r.isValid() || !fits(r.defaultSize())) return {};
   QImage img(r.defaultSize(), QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);

@@ -11,7 +11,8 @@ constexpr qint64 MAX_IMAGE_BODY = qint64(16) << 20;
 
 enum class SourceKind { Remote, SvgData, Png, Webp, Jpeg, SvgText, Empty };
 
-/// Which form a source string has, tested in the documented order.
+/// Which form a source string has, the first match winning: "t4:" remote, "data:image/svg+xml",
+/// "data:image/png", "data:image/webp", any other "data:image/" as JPEG, else SVG text ("" is empty).
 SourceKind source_kind(const QString& source);
 /// The address of remote asset id on site, the id escaped as one path segment; "" for an id that
 /// cannot be one (empty, "." or "..").

@@ -89,7 +89,9 @@ std::vector<int> groups_of(const std::vector<Contour>& cs) {
 
 std::vector<Piece> pieces_of(const QString& s, int px) {
   QPainterPath path;
-  path.addText(0, 0, font_px(px), s);
+  // The path's own layout finds its direction in the text, so a title starting with a right-to-left
+  // word would run right to left; the mark gives it the left-to-right rule of the smaller titles.
+  path.addText(0, 0, font_px(px), QChar(0x200E) + s);
   const std::vector<Contour> cs = contours_of(path);
   const std::vector<int> group = groups_of(cs);
   std::vector<Piece> out;

@@ -27,7 +27,12 @@ QFrame* flat_panel(QWidget* parent, const QString& name) {
 }  // namespace
 
 Editor::Editor(QWidget* parent)
-    : QWidget(parent), textures(std::make_unique<TextureCache>(doc)), mode_(&workspace_modes().front()) {}
+    : QWidget(parent), textures(std::make_unique<TextureCache>(doc)), mode_(&workspace_modes().front()) {
+  // Fetched art shows as soon as it lands, also while the frame clock stands still.
+  connect(textures.get(), &TextureCache::arrived, this, [this] {
+    if (map_view) map_view->update();
+  });
+}
 Editor::~Editor() = default;
 
 void Editor::setup(EditorHost* host, const QString& id, Json payload) {

@@ -18,6 +18,7 @@ void ElideLabel::paintEvent(QPaintEvent*) {
 
 ElideLabel* elide_lab(const QString& text, int size, const QColor& colour, bool bold) {
   auto* l = new ElideLabel(text);
+  l->setTextFormat(Qt::PlainText);  // painted as plain text anyway; says so to anything that asks
   QFont f = _sans(bold ? 700 : 400);
   f.setPixelSize(size);
   l->setFont(f);

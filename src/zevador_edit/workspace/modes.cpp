@@ -72,7 +72,7 @@ QString tool_message(const Json& tool) {
   if (mode == "ground") return QStringLiteral("Click or drag across tiles to paint");
   if (mode == "object") return QStringLiteral("Click a tile to place · Esc puts it back");
   if (mode == "entity") {
-    const QString name = jr::text(jr::object(tool, "placeable"), "name", QStringLiteral("them"));
+    const QString name = jr::text(jr::object(tool, "person"), "name", QStringLiteral("them"));
     return QStringLiteral("Click a tile to place ") + name + QStringLiteral(" · Esc puts them back");
   }
   return {};

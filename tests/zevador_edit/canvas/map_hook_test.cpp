@@ -3,6 +3,7 @@
 #include "sample/sample_project.h"
 #include "zevador_edit/canvas/map_hook.h"
 #include "zevador_edit/canvas/map_painter.h"
+#include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/map_view.h"
 
@@ -28,11 +29,29 @@ Opened open_build(bool with_level) {
 
 QPointF centre(const Editor* ed) { return QRectF(ed->map_view->rect()).center(); }
 
+bool near(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+}
+
 TEST(MapHook, WithoutLevelsShowsTheNoticeAndPicksNothing) {
   Opened o = open_build(false);
   ASSERT_NE(o.ed, nullptr);
   const QImage img = o.ed->map_view->grab().toImage();
-  EXPECT_NE(img.pixel(centre(o.ed).toPoint()), map_fill().rgb());  // the notice's box
+  const QPoint c = centre(o.ed).toPoint();
+  const QRect box(c.x() - 260, c.y() - 110, 520, 220);
+  EXPECT_EQ(img.pixelColor(box.left() - 10, c.y()).rgb(), ec::BG.rgb());
+  EXPECT_TRUE(near(img.pixelColor(box.left() + 10, c.y()), ec::CARD_2));
+  const QColor edge = img.pixelColor(box.left() + 1, c.y());
+  EXPECT_GT(edge.green(), ec::CARD_2.green() + 40);  // the accent border
+  // Text in the headline's band and in the body's, each in its own colour.
+  auto count_near = [&](int top, int bottom, const QColor& ink) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = box.left() + 24; x < box.right() - 24; ++x) n += near(img.pixelColor(x, y), ink);
+    return n;
+  };
+  EXPECT_GT(count_near(box.top() + 44, box.top() + 80, ec::CREAM), 100);
+  EXPECT_GT(count_near(box.top() + 112, box.bottom() - 10, ec::SOFT), 100);
   const PickResult r = _pick(*o.ed, centre(o.ed));
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(_sel_anchor(*o.ed), QPointF(-1, -1));

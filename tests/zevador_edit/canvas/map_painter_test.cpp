@@ -1,6 +1,7 @@
 #include "zevador_edit/canvas/map_painter.h"
 
 #include "solid_art.h"
+#include "zevador_edit/document/map_cells.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -38,6 +39,36 @@ Json busy_map() {
   return m;
 }
 
+// Where a point inside cell (x, y)'s ground face lands on a canvas of this size: the middle of a
+// square, a quarter down an isometric diamond (its lower half lies under the next cells' rectangles).
+QPoint cell_centre(const MapScene& sc, QSize size, int x, int y) {
+  const MapSize s = map_size(*sc.map);
+  const Projection& pr = sc.proj;
+  const QPointF face = pr.iso ? QPointF(0, pr.tile_h / 4) : QPointF(pr.tile_w / 2, pr.tile_h / 2);
+  const QPointF a = pr._to_screen(x, y) - pr._map_centre(s.w, s.h) + face;
+  return (QPointF(size.width() / 2.0, size.height() / 2.0) + sc.cam + a * sc.zoom).toPoint();
+}
+
+// A 4 x 4 level of grass with sand on cell (1, 2): every cell on the canvas shows its own colour.
+void expect_known_cells(MapScene sc, MapArt& art, QSize size, bool cull) {
+  const Json map = [] {
+    Json m = flat_map(4, 4);
+    m["ground"][2 * 4 + 1] = "sand";
+    return m;
+  }();
+  sc.map = &map;
+  sc.sel = nullptr;
+  sc.tool = nullptr;
+  const QImage img = paint(sc, art, size, cull);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const QPoint at = cell_centre(sc, size, x, y);
+      if (!img.rect().adjusted(1, 1, -1, -1).contains(at)) continue;
+      const QColor want = x == 1 && y == 2 ? QColor(220, 200, 90) : QColor(40, 160, 60);
+      EXPECT_EQ(img.pixelColor(at), want) << x << "," << y << " zoom " << sc.zoom;
+    }
+}
+
 struct CullRow {
   bool iso;
   double zoom;
@@ -57,6 +88,9 @@ TEST_P(CullingEquivalence, CulledFrameEqualsFullFramePixelForPixel) {
   sc.hover_cell = 30;
   const QImage culled = paint(sc, art, {320, 200}, true), full = paint(sc, art, {320, 200}, false);
   EXPECT_TRUE(culled == full);
+  // Both could be wrong alike: what they draw is checked against the projection too.
+  expect_known_cells(sc, art, {320, 200}, true);
+  expect_known_cells(sc, art, {320, 200}, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,6 +236,40 @@ TEST(MapPainter, IllFormedRecordsAreDrawnAsFarAsTheyGo) {
       const QImage culled = paint(sc, art, {200, 150}), full = paint(sc, art, {200, 150}, false);
       EXPECT_TRUE(culled == full) << jr::dump(map);
     }
+  // What the short, ill-typed ground list draws: its text, nothing for ids no palette holds, the
+  // default tile past its end.
+  const Json& odd = maps[1];
+  MapScene sc = scene(odd, true, 0.5);
+  sc.grid_on = false;
+  const QImage img = paint(sc, art, {200, 150});
+  const QColor sand(220, 200, 90), grass(40, 160, 60);
+  const std::pair<int, QColor> cells[] = {{0, sand}, {1, map_fill()}, {2, map_fill()}, {3, grass}, {5, grass}};
+  for (const auto& [i, want] : cells)
+    EXPECT_EQ(img.pixel(cell_centre(sc, {200, 150}, i % 4, i / 4)), want.rgb()) << "cell " << i;
+}
+
+TEST(MapPainter, IsometricGridOutlinesEveryCellOverAllTheGround) {
+  SolidArt art;
+  const Json map = flat_map(2, 2, "sand");
+  MapScene sc = scene(map, true, 1);
+  const QSize size(400, 300);
+  const QImage img = paint(sc, art, size);
+  // Darkest pixel of a short vertical run through a diamond edge at (ex, ey) in map units from the
+  // anchor of cell (x, y).
+  auto darkest = [&](int x, int y, double ex, double ey) {
+    const QPoint c = cell_centre(sc, size, x, y) + QPointF(ex, ey - 16).toPoint();
+    int least = 255;
+    for (int dy = -3; dy <= 3; ++dy) least = std::min(least, img.pixelColor(c.x(), c.y() + dy).red());
+    return least;
+  };
+  const int sand = 220;
+  // Shared edges carry the outlines of both their cells, and none is covered by a later tile.
+  const int shared = darkest(0, 0, 32, 48);   // between (0, 0) and (1, 0)
+  const int outer = darkest(0, 0, -32, 16);   // the map's upper left edge
+  EXPECT_LT(outer, sand);
+  EXPECT_LT(shared, outer - 5);
+  EXPECT_LT(darkest(1, 1, -32, 48), sand);  // the last cell's own lower left edge
+  EXPECT_EQ(img.pixelColor(cell_centre(sc, size, 1, 1)).red(), sand);
 }
 
 TEST(MapPainter, MissingGroundDrawsTheDefaultTile) {

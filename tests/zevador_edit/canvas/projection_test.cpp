@@ -14,7 +14,7 @@ struct ScreenRow {
 
 class ToScreen : public testing::TestWithParam<ScreenRow> {};
 
-TEST_P(ToScreen, MapsCornersAsDocumented) {
+TEST_P(ToScreen, IsoStepsHalfATileAlongEachDiagonalAndTopDownScalesByTheTile) {
   const ScreenRow& r = GetParam();
   EXPECT_EQ((r.iso ? kIso : kFlat)._to_screen(r.x, r.y), r.want);
 }

@@ -64,6 +64,21 @@ TEST(Setup, DefaultsFromNameAndTemplate) {
   EXPECT_EQ(made(R"({"template":"top","def":{"template":"2d"}})").template_, "top");
 }
 
+TEST(Setup, ATemplateThatIsNotTextFallsBackToTheDefinitionsThenIso) {
+  struct Row { const char* payload; const char* expected; };
+  const Row rows[] = {
+      {R"({"template":{"a":1},"def":{"template":"2d"}})", "2d"},
+      {R"({"template":["top"],"def":{"template":"2d"}})", "2d"},
+      {R"({"template":true,"def":{"template":"top"}})", "top"},
+      {R"({"template":true})", "iso"},
+      {R"({"template":{},"def":{"template":false}})", "iso"},
+      {R"({"def":{"template":[1]}})", "iso"},
+      {R"({"template":5,"def":{"template":"2d"}})", "5"},
+      {R"({"template":"","def":{"template":"2d"}})", ""},
+  };
+  for (const Row& r : rows) EXPECT_EQ(made(r.payload).template_, r.expected) << r.payload;
+}
+
 TEST(Setup, PresentTitleAndIntroAreKeptEvenWhenEmptyOrOdd) {
   Document d = made(R"({"name":"N","def":{"title":"","intro":5}})");
   EXPECT_EQ(d.def["title"], "");
@@ -197,13 +212,16 @@ TEST(StyleName, LabelsAndTitleCase) {
 }
 
 TEST(MapCells, ShortAndIllTypedListsReadSafely) {
-  Json m = Json::parse(R"({"w":3,"h":1,"ground":["a",5],"objects":[{"obj":"x"},"bad"]})");
+  Json m = Json::parse(R"({"w":3,"h":1,"ground":["a",5,null,{"k":1}],"objects":[{"obj":"x"},"bad"]})");
   EXPECT_EQ(cell_ground(m, 0, "d"), "a");
-  EXPECT_EQ(cell_ground(m, 1, "d"), "d");
-  EXPECT_EQ(cell_ground(m, 2, "d"), "d");
+  EXPECT_EQ(cell_ground(m, 1, "d"), "5");  // read as text, so no palette id: nothing drawn
+  EXPECT_EQ(cell_ground(m, 2, "d"), "");
+  EXPECT_EQ(cell_ground(m, 3, "d"), "");
+  EXPECT_EQ(cell_ground(m, 4, "d"), "d");
   EXPECT_NE(cell_object(m, 0), nullptr);
   EXPECT_EQ(cell_object(m, 1), nullptr);
   EXPECT_EQ(cell_object(m, 7), nullptr);
+  m["ground"] = Json::parse(R"(["a",5])");
   ensure_cells(m, "d");
   EXPECT_EQ(m["ground"].size(), 3u);
   EXPECT_EQ(m["objects"].size(), 3u);

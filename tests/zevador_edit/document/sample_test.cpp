@@ -24,7 +24,9 @@ TEST(Sample, WithLevelHasTheHouseOnCellThreeThree) {
   for (const Json& c : m["objects"]) placed += c.is_null() ? 0 : 1;
   EXPECT_EQ(placed, 1);
   EXPECT_EQ(d.def["startMap"], "ready");
-  // The level and the preset are independent copies.
+  // The level and the preset's map are two equal records, every cell alike.
+  EXPECT_EQ(d.level_presets[0]["map"], m);
+  EXPECT_EQ(d.level_presets[0]["map"]["objects"][39]["obj"], "house");
   m["name"] = "Changed";
   EXPECT_EQ(d.level_presets[0]["map"]["name"], "Village square");
   auto keys = d.palette["objects"].items().begin();

@@ -17,6 +17,8 @@ class AssetServer {
     std::string body;
     int delay_ms = 0;
     bool chunked = false;  // no Content-Length: the size shows only while reading
+    int trickle_ms = 0;    // chunked, one byte per this many milliseconds
+    std::string location;  // a redirect's target path on this site
   };
 
   AssetServer() {
@@ -57,12 +59,16 @@ class AssetServer {
       a = it == answers_.end() ? Answer{404, "missing"} : it->second;
     }
     if (a.delay_ms) std::this_thread::sleep_for(std::chrono::milliseconds(a.delay_ms));
-    res.status = a.status;
-    if (!a.chunked) return res.set_content(a.body, "image/png");
+    if (!a.location.empty()) res.set_redirect(site().toStdString() + a.location, a.status);
+    else res.status = a.status;
+    if (!a.chunked && !a.trickle_ms) return res.set_content(a.body, "image/png");
     auto body = std::make_shared<std::string>(std::move(a.body));
-    res.set_chunked_content_provider("image/png", [body](size_t off, httplib::DataSink& sink) {
+    const size_t step = a.trickle_ms ? 1 : 1 << 16;
+    const int pause = a.trickle_ms;
+    res.set_chunked_content_provider("image/png", [body, step, pause](size_t off, httplib::DataSink& sink) {
       if (off >= body->size()) return sink.done(), true;
-      return sink.write(body->data() + off, std::min<size_t>(1 << 16, body->size() - off));
+      if (pause) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+      return sink.write(body->data() + off, std::min(step, body->size() - off));
     });
   }
 

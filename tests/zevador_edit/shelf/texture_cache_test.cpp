@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +90,7 @@ class RemoteFetch : public TextureCacheTest, public testing::WithParamInterface<
 
 TEST_P(RemoteFetch, StoresOnlyAGoodImageAndFetchesOncePerKey) {
   server.set("pic", GetParam().answer);
+  server.set("good", {200, encoded("png").toStdString()});
   cache->set_timeout_ms(400);
   const QImage& first = cache->_texture("s:img:pic", "t4:pic");
   const QImage& second = cache->_texture("s:img:pic", "t4:pic");
@@ -116,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RemoteRow{"corrupt", {200, "garbage bytes"}, false},
                     RemoteRow{"bomb header", {200, png_claiming(60000).toStdString()}, false},
                     RemoteRow{"time-out", {200, encoded("png").toStdString(), 1500}, false},
+                    RemoteRow{"trickle past the limit", {200, encoded("png").toStdString(), 0, false, 100}, false},
+                    RemoteRow{"redirect is not followed", {302, "", 0, false, 0, "/api/asset/good/0"}, false},
                     RemoteRow{"body over the cap", {200, encoded("png").toStdString() + kBig}, false},
                     RemoteRow{"chunked body over the cap", {200, encoded("png").toStdString() + kBig, 0, true}, false}),
     RowName());
@@ -133,15 +139,6 @@ TEST_F(TextureCacheTest, AFailedKeyIsFetchedAgainOnlyAfterTheCacheIsEmptied) {
   ASSERT_TRUE(wait_until([&] { return cache->has(far); }));
   EXPECT_EQ(server.hits("grass-remote"), 2);
   EXPECT_EQ(cache->_ground_tex("far").size(), QSize(16, 8));
-}
-
-TEST_F(TextureCacheTest, ArrivalAsksForARedraw) {
-  server.set("a", {200, encoded("png").toStdString()});
-  QString arrived;
-  QObject::connect(cache.get(), &TextureCache::arrived, [&](const QString& k) { arrived = k; });
-  cache->_remote_tex("shop:17", server.site() + "/api/asset/a/0");
-  ASSERT_TRUE(wait_until([&] { return !arrived.isEmpty(); }));
-  EXPECT_EQ(arrived, "shop:17");
 }
 
 struct IdRow {
@@ -172,15 +169,20 @@ INSTANTIATE_TEST_SUITE_P(Ids, AssetIds,
 
 TEST_F(TextureCacheTest, AnAnswerAfterTheCacheIsGoneChangesNothing) {
   server.set("slow", {200, encoded("png").toStdString(), 300});
-  int arrivals = 0;
-  QObject::connect(cache.get(), &TextureCache::arrived, [&] { ++arrivals; });
   cache->_texture("s:slow", "t4:slow");
+  const auto replies = cache->findChildren<QNetworkReply*>();
+  ASSERT_EQ(replies.size(), 1u);
+  QPointer<QNetworkReply> reply = replies[0];
+  int answers = 0;
+  QObject watcher;  // outlives the cache, so it would see an answer the cache no longer can
+  QObject::connect(reply, &QNetworkReply::readyRead, &watcher, [&] { ++answers; });
   ASSERT_TRUE(wait_until([&] { return server.hits("slow") == 1; }));
   cache.reset();  // the editor closes while the answer is on its way
+  EXPECT_TRUE(reply.isNull());  // the fetch ended with its cache
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_EQ(arrivals, 0);
+  EXPECT_EQ(answers, 0);
   EXPECT_FALSE(doc.palette.empty());
 }
 }  // namespace

@@ -16,7 +16,7 @@ struct KindRow {
 };
 class Kinds : public testing::TestWithParam<KindRow> {};
 
-TEST_P(Kinds, AreTestedInTheDocumentedOrder) { EXPECT_EQ(source_kind(GetParam().source), GetParam().kind); }
+TEST_P(Kinds, FollowTheFirstMatchingPrefix) { EXPECT_EQ(source_kind(GetParam().source), GetParam().kind); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Kinds,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTextLayout>
 
 using namespace title;
 
@@ -52,6 +53,34 @@ TEST_P(OutlineText, MatchesThePlatformsOwnDrawing) {
 INSTANTIATE_TEST_SUITE_P(Table, OutlineText, ::testing::Values(
     Line{"Keepers", 72}, Line{"B8B", 90}, Line{"BOOM 80", 65}, Line{"a@%&B8e", 90}, Line{"ij ffi \u00e9\u0301", 70},
     Line{"\u0644\u0639\u0628\u0629", 72}));
+
+// Titles below the outline limit are laid out left to right whatever their script; mixed words keep
+// that order when the canvas grows and the same title is drawn from outlines.
+TEST(OutlineTextLimits, MixedDirectionLinesKeepTheSmallTitlesWordOrder) {
+  const QString s = QString::fromUtf8("\u05de\u05b4\u05e9\u05b0\u05c2\u05d7\u05b8\u05e7 Game");
+  QImage ours = blank(), theirs = blank();
+  {
+    QPainter p(&ours);
+    p.setRenderHint(QPainter::Antialiasing);
+    ASSERT_TRUE(draw_outlined(p, s, 10, 150, 90, Qt::white));
+  }
+  {
+    QPainter p(&theirs);
+    p.setRenderHint(QPainter::Antialiasing);
+    QTextLayout layout(s, font_px(90));
+    QTextOption opt;
+    opt.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(opt);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    p.setPen(Qt::white);
+    line.draw(&p, QPointF(10, 150 - line.ascent()));
+  }
+  ASSERT_GT(lit(theirs), 1000);
+  EXPECT_LT(differing(ours, theirs), lit(theirs) / 25) << differing(ours, theirs) << " of " << lit(theirs);
+}
 
 TEST(OutlineTextLimits, LeavesSmallAndVeryLongTextToThePlatform) {
   QImage img = blank();

@@ -150,11 +150,35 @@ TEST(StartPanel, AccentSwatchStoresTheColourAndRedraws) {
   for (QPushButton* b : ed->findChildren<QPushButton*>())
     if (b->isVisible() && b->size() == QSize(38, 34)) swatches.push_back(b);
   ASSERT_EQ(swatches.size(), 6u);
-  std::sort(swatches.begin(), swatches.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
-  QTest::mouseClick(swatches[4], Qt::LeftButton);
+  auto sorted_swatches = [&] {
+    std::vector<QPushButton*> out;
+    for (QPushButton* b : ed->findChildren<QPushButton*>())
+      if (b->isVisible() && b->size() == QSize(38, 34)) out.push_back(b);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    return out;
+  };
+  const QColor chosen(QStringLiteral("#ff5f6d"));
+  auto accent_pixels = [&] {
+    const QImage img = ed->map_view->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); y += 2)
+      for (int x = 0; x < img.width(); x += 2) {
+        const QColor p = img.pixelColor(x, y);
+        n += std::abs(p.red() - chosen.red()) + std::abs(p.green() - chosen.green()) + std::abs(p.blue() - chosen.blue()) < 12;
+      }
+    return n;
+  };
+  const int before = accent_pixels();
+  QTest::mouseClick(sorted_swatches()[4], Qt::LeftButton);
   settle();
   EXPECT_EQ(jr::str(ed->doc._title_screen(), "accent"), "#ff5f6d");
   EXPECT_TRUE(ed->doc.dirty());
+  // The panel is rebuilt with the mark on the new choice, and the preview is drawn in it.
+  const auto rebuilt = sorted_swatches();
+  ASSERT_EQ(rebuilt.size(), 6u);
+  for (size_t i = 0; i < rebuilt.size(); ++i)
+    EXPECT_EQ(rebuilt[i]->styleSheet().contains(QStringLiteral("3px solid")), i == 4) << i;
+  EXPECT_GT(accent_pixels(), before + 50);
 }
 
 struct ClickCase { const char* look; double dx, dy; bool hit; };

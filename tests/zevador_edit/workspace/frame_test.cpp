@@ -99,6 +99,19 @@ TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
   EXPECT_EQ(label_text(*o.ed, "mapLabel"), "The Lantern Keepers · No level yet · Isometric");
 }
 
+TEST(Frame, SaveAndPlayTestAre32High) {
+  Opened o = open_editor(_smoke_data(false));
+  QCoreApplication::processEvents();
+  int found = 0;
+  for (QPushButton* b : region(*o.ed, "tabRow")->findChildren<QPushButton*>()) {
+    if (b->text() != "SAVE" && b->text() != QString::fromUtf8("▶ PLAY TEST")) continue;
+    ++found;
+    EXPECT_EQ(b->height(), 32) << b->text().toStdString();
+    EXPECT_GE(b->width(), b->text() == "SAVE" ? 76 : 120);
+  }
+  EXPECT_EQ(found, 2);
+}
+
 TEST(Frame, BuildWithoutLevelsPicksLevelsChipButBuyDoesNot) {
   Opened o = open_editor(_smoke_data(false));
   click_tab(o.ed, "buy");
@@ -130,7 +143,7 @@ TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
       {{{"mode", "erase"}}, Json::object(), false, "Click an object to remove it"},
       {{{"mode", "ground"}}, Json::object(), false, "Click or drag across tiles to paint"},
       {{{"mode", "object"}}, Json::object(), false, "Click a tile to place · Esc puts it back"},
-      {{{"mode", "entity"}, {"placeable", {{"name", "Mira"}}}}, Json::object(), false,
+      {{{"mode", "entity"}, {"person", {{"name", "Mira"}}}}, Json::object(), false,
        "Click a tile to place Mira · Esc puts them back"},
       {{{"mode", "entity"}}, Json::object(), false, "Click a tile to place them · Esc puts them back"},
       {{{"mode", "strange"}}, Json::object(), true, "  ·  unsaved"},

@@ -1,5 +1,6 @@
 // The launcher's home card and the shared builders.
 #include "widgets/builders.h"
+#include "widgets/colours.h"
 #include "launcher/launcher.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/kit.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +17,18 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-TEST(Builders, FontFallsBackToAnInstalledFamily) {
-  for (int w : {400, 600, 700, 800}) {
-    QFont f = _sans(w);
-    EXPECT_FALSE(QFontInfo(f).family().isEmpty());
-    EXPECT_GE(f.weight(), w >= 700 ? QFont::Bold : QFont::Normal);
+TEST(Builders, FontAsksForTheFirstInstalledOfSegoeUiAndArialElseTheDefault) {
+  QString wanted = QFont().family();
+  const QStringList have = QFontDatabase::families();
+  for (const char* name : {"Arial", "Segoe UI"})
+    if (have.contains(QLatin1String(name), Qt::CaseInsensitive)) wanted = QLatin1String(name);
+  const std::pair<int, QFont::Weight> weights[] = {
+      {400, QFont::Normal}, {500, QFont::Medium}, {600, QFont::DemiBold}, {700, QFont::Bold}, {800, QFont::ExtraBold}};
+  for (auto [w, weight] : weights) {
+    const QFont f = _sans(w);
+    EXPECT_EQ(f.family(), wanted) << w;
+    EXPECT_EQ(f.weight(), weight) << w;
+    EXPECT_TRUE(have.contains(QFontInfo(f).family())) << QFontInfo(f).family().toStdString();
   }
 }
 
@@ -32,6 +41,9 @@ TEST(Builders, ButtonsAndFields) {
   EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
   EXPECT_EQ(pass->placeholderText(), "Password");
   EXPECT_GE(pass->minimumHeight(), 44);
+  pass->show();  // the style sheet takes effect when the field is polished
+  EXPECT_EQ(pass->palette().color(QPalette::PlaceholderText).rgba(), lc::MUTED.rgba());
+  EXPECT_EQ(pass->palette().color(QPalette::Text).rgba(), lc::INK.rgba());
   std::unique_ptr<QPushButton> small(kit::_btn(QStringLiteral("SAVE")));
   small->show();
   EXPECT_EQ(small->minimumWidth(), 0);
