@@ -61,6 +61,7 @@ void Document::setup(const QString& id, Json&& payload) {
   object_h = jr::real(palette, "objectH", 160);
   default_tile = jr::text(palette, "defaultTile", QStringLiteral("grass"));
   last_tile = default_tile;
+  palette_index.rebuild(palette);
 }
 
 QString Document::_style_name() const { return template_label(template_); }
