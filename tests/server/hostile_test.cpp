@@ -90,7 +90,9 @@ TEST_P(HostileRequests, AreAnsweredPromptly) {
     EXPECT_EQ(a.head.find("multipart"), std::string::npos) << "one whole answer, not a part per range";
     EXPECT_LT(a.body.size(), 64u * 1024);
   }
-  if (a.status >= 400) EXPECT_NE(a.body.find("\"error\""), std::string::npos) << a.body;
+  if (a.status >= 400) {
+    EXPECT_NE(a.body.find("\"error\""), std::string::npos) << a.body;
+  }
   EXPECT_TRUE(svc->running());
   EXPECT_EQ(svc->call("GET", "/link").status, 200) << "still serving";
 }
