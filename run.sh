@@ -12,7 +12,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
   exit 0
 fi
 data="${XDG_DATA_HOME:-$HOME/.local/share}/zodaro-service"
-mkdir -p "$data"
+mkdir -p "$(dirname "$data")" && mkdir -p -m 700 "$data"  # the service database is for its owner only
 port="${ZODARO_PORT:-8787}"
 if [ -x build/zodaro-service ]; then
   build/zodaro-service --port "$port" --db "$data/service.db" --demo &

@@ -12,38 +12,10 @@ void send_error(httplib::Response& res, int status, const std::string& message) 
   send_json(res, status, Json{{"error", message}});
 }
 
-namespace {
-// Deeper nesting than any game needs would only serve to exhaust the stack when written out.
-constexpr int kMaxDepth = 256;
-
-bool nesting_ok(const std::string& text) {
-  int depth = 0;
-  bool in_string = false, escaped = false;
-  for (char c : text) {
-    if (in_string) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') in_string = false;
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-}  // namespace
-
 bool read_body(const httplib::Request& req, httplib::Response& res, Json& out) {
-  if (!nesting_ok(req.body)) {
-    send_error(res, 400, "the body is nested too deeply");
-    return false;
-  }
   out = req.body.empty() ? Json::object() : jr::parse(req.body);
   if (out.is_object()) return true;
-  send_error(res, 400, out.is_discarded() ? "the body is not valid JSON" : "the body must be a JSON object");
+  send_error(res, 400, out.is_discarded() ? "the body is not valid JSON, or nested deeper than " + std::to_string(jr::kMaxDepth) : "the body must be a JSON object");
   return false;
 }
 

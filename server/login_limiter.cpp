@@ -1,27 +1,43 @@
 #include "server/login_limiter.h"
 
+#include <algorithm>
+
 void LoginLimiter::prune(std::deque<Clock::time_point>& q, Clock::time_point now) {
   while (!q.empty() && now - q.front() >= kWindow) q.pop_front();
 }
 
-bool LoginLimiter::blocked(const std::string& email, Clock::time_point now) {
-  std::lock_guard lock(mu_);
-  auto it = fails_.find(email);
-  if (it == fails_.end()) return false;
-  prune(it->second, now);
-  return it->second.size() >= kMaxFailures;
+// Forgets quiet keys now and then, so guessing many addresses cannot grow a table for ever.
+void LoginLimiter::forget_quiet(Table& t, Clock::time_point now) {
+  if (t.size() <= 10000) return;
+  for (auto it = t.begin(); it != t.end();) {
+    prune(it->second, now);
+    it = it->second.empty() ? t.erase(it) : std::next(it);
+  }
 }
 
-void LoginLimiter::failed(const std::string& email, Clock::time_point now) {
+bool LoginLimiter::reserve(const std::string& email, const std::string& address, Clock::time_point now) {
   std::lock_guard lock(mu_);
-  // Forget quiet emails now and then so guessing many addresses cannot grow the table for ever.
-  if (fails_.size() > 10000) {
-    for (auto it = fails_.begin(); it != fails_.end();) {
-      prune(it->second, now);
-      it = it->second.empty() ? fails_.erase(it) : std::next(it);
-    }
-  }
-  auto& q = fails_[email];
-  prune(q, now);
-  q.push_back(now);
+  forget_quiet(emails_, now);
+  forget_quiet(addresses_, now);
+  auto& e = emails_[email];
+  auto& a = addresses_[address];
+  prune(e, now);
+  prune(a, now);
+  if (e.size() >= kMaxFailures || a.size() >= kMaxPerAddress) return false;
+  e.push_back(now);
+  a.push_back(now);
+  return true;
+}
+
+void LoginLimiter::give_back(Table& t, const std::string& key, Clock::time_point at) {
+  auto it = t.find(key);
+  if (it == t.end()) return;
+  auto pos = std::find(it->second.begin(), it->second.end(), at);
+  if (pos != it->second.end()) it->second.erase(pos);
+}
+
+void LoginLimiter::succeeded(const std::string& email, const std::string& address, Clock::time_point at) {
+  std::lock_guard lock(mu_);
+  give_back(emails_, email, at);
+  give_back(addresses_, address, at);
 }

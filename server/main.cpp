@@ -2,6 +2,7 @@
 #include "server/crypto.h"
 #include "server/demo.h"
 #include "server/editor_payload.h"
+#include "server/http_server.h"
 #include "server/http_util.h"
 #include "server/options.h"
 #include "server/service.h"
@@ -36,34 +37,36 @@ std::string default_site(const Options& o, int port) {
   return "http://" + host + ":" + std::to_string(port);
 }
 
-// Stops the server on SIGINT or SIGTERM from a thread of its own, where stopping is safe.
-void stop_on_signals(httplib::Server& svr, sigset_t set) {
-  std::thread([&svr, set] {
-    int sig = 0;
-    sigwait(&set, &sig);
-    svr.stop();
-  }).detach();
-}
-
 // Binds before seeding the demo, so the app's first requests wait in the backlog instead of failing.
+// SIGINT and SIGTERM are taken by a thread of our own, where stopping is safe.
 int serve(Store& store, const Options& o) {
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, SIGINT);
   sigaddset(&set, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
-  httplib::Server svr;
+  ServerLimits limits;
+  limits.request = std::chrono::milliseconds(o.request_deadline_ms);
+  ServiceServer svr(limits);
   int port = o.port == 0 ? svr.bind_to_any_port(o.bind) : (svr.bind_to_port(o.bind, o.port) ? o.port : -1);
-  if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << "\n", 1;
+  if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << " (in use?)\n", 1;
   if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
   ServiceConfig cfg{o.site.empty() ? default_site(o, port) : o.site, o.token_ttl, o.device_ttl};
   while (!cfg.site.empty() && cfg.site.back() == '/') cfg.site.pop_back();
+  cfg.port = port;
   Service service(store, cfg);
   service.install(svr);
-  stop_on_signals(svr, set);
+  std::thread stopper([&svr, set] {
+    int sig = 0;
+    sigwait(&set, &sig);
+    svr.shutdown();
+  });
   burn_password_check({});  // makes the decoy hash now, so the first unknown email costs what later ones do
   std::cout << "listening on " << o.bind << ":" << port << std::endl;
-  return svr.listen_after_bind() ? 0 : 1;
+  const bool ok = svr.listen_after_bind();
+  pthread_kill(stopper.native_handle(), SIGTERM);  // wakes the stopper when the server ended on its own
+  stopper.join();
+  return ok ? 0 : 1;
 }
 }  // namespace
 

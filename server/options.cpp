@@ -25,6 +25,8 @@ const std::map<std::string, Setter>& valued_flags() {
       {"--games", [](Options& o, const std::string& v) { return to_number(v, 0, 100, o.games); }},
       {"--token-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400 * 30, o.token_ttl); }},
       {"--device-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400, o.device_ttl); }},
+      {"--request-deadline-ms", [](Options& o, const std::string& v) {
+         return to_number(v, 50, 3600000, o.request_deadline_ms); }},
   };
   return flags;
 }
@@ -33,7 +35,7 @@ const std::map<std::string, Setter>& valued_flags() {
 const char* usage_text() {
   return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo]\n"
          "       zodaro-service --db <file> --add-user EMAIL [--coins N] [--games N]   (password on stdin)\n"
-         "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS\n";
+         "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS --request-deadline-ms MS\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {

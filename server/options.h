@@ -15,6 +15,7 @@ struct Options {
   bool cheap_hash = false;   // minimal Argon2id limits, for tests only
   long long token_ttl = 3600;   // identity token lifetime, seconds
   long long device_ttl = 600;   // link code lifetime, seconds
+  long long request_deadline_ms = 20000;  // a request's head and body must arrive within this
 };
 
 /// Parses argv; on a bad command line gives nullopt and a one-line reason in error.

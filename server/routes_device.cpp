@@ -4,22 +4,38 @@
 #include "server/http_util.h"
 #include "server/routes.h"
 
+#include <algorithm>
+
 namespace {
 std::string shown_code(const std::string& code) { return code.substr(0, 4) + "-" + code.substr(4); }
+
+// How long until a waiting code runs out, as the refusal says it.
+std::string wait_text(int64_t ms) {
+  const int64_t s = std::max<int64_t>(1, (ms + 999) / 1000);
+  if (s < 120) return std::to_string(s) + (s == 1 ? " second" : " seconds");
+  return std::to_string((s + 59) / 60) + " minutes";
+}
 
 void start(Service& s, const httplib::Request& req, httplib::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   const std::string secret = random_token();
-  const int64_t now = now_ms(), expires = now + s.config().device_ttl_s * 1000;
+  NewDevice d{token_digest(secret), "", req.remote_addr, now_ms(), 0};
+  d.expires = d.now + s.config().device_ttl_s * 1000;
   for (int attempt = 0; attempt < 4; ++attempt) {
-    std::string code = random_user_code();
-    if (!s.store().add_device(token_digest(secret), code, now, expires)) continue;
-    return send_json(res, 200, {{"userCode", shown_code(code)}, {"deviceSecret", secret},
-                                {"linkUrl", s.config().site + "/link?code=" + shown_code(code)},
+    d.code = random_user_code();
+    DeviceStart started = s.store().add_device(d);
+    if (started.full) {
+      const int64_t wait = started.next_free - d.now;
+      res.set_header("Retry-After", std::to_string(std::max<int64_t>(1, (wait + 999) / 1000)));
+      return send_error(res, 429, "too many link codes are waiting; try again in " + wait_text(wait));
+    }
+    if (!started.added) continue;
+    return send_json(res, 200, {{"userCode", shown_code(d.code)}, {"deviceSecret", secret},
+                                {"linkUrl", s.config().site + "/link?code=" + shown_code(d.code)},
                                 {"expiresIn", s.config().device_ttl_s}});
   }
-  send_error(res, 429, "too many link codes are waiting; try again in a minute");
+  send_error(res, 503, "no free link code was found; try again");
 }
 
 void claim(Service& s, const httplib::Request& req, httplib::Response& res) {

@@ -2,7 +2,9 @@
 
 #include "server/crypto.h"
 #include "server/http_util.h"
+#include "server/request_rules.h"
 #include "server/routes.h"
+#include "server/sqlite_db.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +18,7 @@ const char* status_text(int status) {
     case 404: return "not found";
     case 405: return "method not allowed";
     case 413: return "the body is larger than 8 MiB";
+    case 503: return "the service cannot store data now; try again later";
     default: return status >= 500 ? "the service failed; try again" : "request refused";
   }
 }
@@ -26,8 +29,14 @@ void install_error_answers(httplib::Server& svr) {
     send_error(res, res.status, status_text(res.status));
     return httplib::Server::HandlerResponse::Handled;
   }));
-  svr.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-    send_error(res, 500, status_text(500));
+  svr.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
+    try {
+      std::rethrow_exception(ep);
+    } catch (const DbFileGone&) {
+      send_error(res, 503, status_text(503));
+    } catch (...) {
+      send_error(res, 500, status_text(500));
+    }
   });
 }
 }  // namespace
@@ -43,6 +52,9 @@ std::string normal_email(const std::string& email) {
 
 void Service::install(httplib::Server& svr) {
   svr.set_payload_max_length(kMaxBody);
+  svr.set_pre_routing_handler([origins = own_origins(cfg_.site, cfg_.port)](const auto& req, auto& res) {
+    return screen_request(origins, req, res);
+  });
   install_error_answers(svr);
   add_auth_routes(svr, *this);
   add_device_routes(svr, *this);
@@ -61,12 +73,16 @@ httplib::Server::Handler Service::bearer(BearerHandler h) {
   };
 }
 
-PasswordCheck Service::check_password(const std::string& email, const std::string& password) {
-  if (limiter_.blocked(email)) return {429, 0};
+PasswordCheck Service::check_password(const std::string& email, const std::string& password,
+                                      const std::string& address) {
+  const auto at = LoginLimiter::Clock::now();
+  if (!limiter_.reserve(email, address, at)) return {429, 0};
   auto cred = email.empty() ? std::nullopt : store_.credentials(email);
-  if (cred && verify_password(cred->pw_hash, password)) return {200, cred->id};
+  if (cred && verify_password(cred->pw_hash, password)) {
+    limiter_.succeeded(email, address, at);
+    return {200, cred->id};
+  }
   if (!cred) burn_password_check(password);
-  limiter_.failed(email);
   return {401, 0};
 }
 

@@ -16,6 +16,7 @@ struct ServiceConfig {
   int64_t token_ttl_s = 3600;   // identity tokens
   int64_t device_ttl_s = 600;   // link codes
   int64_t refresh_ttl_s = 60LL * 86400;
+  int port = 0;                 // where it listens, for the origins of its own pages
 };
 
 /// A fresh sign-in: digests to store and the answer fields with the tokens in clear.
@@ -41,8 +42,9 @@ class Service {
 
   /// Wraps a handler so it runs only for a live identity token; otherwise answers 401.
   httplib::Server::Handler bearer(BearerHandler h);
-  /// Checks a password with constant work for unknown accounts and the per-email failure limit.
-  PasswordCheck check_password(const std::string& email, const std::string& password);
+  /// Checks a password with constant work for unknown accounts, within the attempt limits per
+  /// email and per client address.
+  PasswordCheck check_password(const std::string& email, const std::string& password, const std::string& address);
   /// Makes new identity and refresh tokens.
   IssuedSession issue_session() const;
 

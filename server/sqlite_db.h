@@ -1,14 +1,60 @@
 #pragma once
-// A thin RAII layer over SQLite: one connection, prepared statements, transactions.
+// A thin RAII layer over SQLite: connections that keep their prepared statements, transactions.
 // Failures throw std::runtime_error; an open transaction then rolls back.
 #include <sqlite3.h>
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
+
+/// The database file was deleted or replaced under the running service; nothing was written.
+struct DbFileGone : std::runtime_error {
+  DbFileGone() : std::runtime_error("the database file is gone or replaced") {}
+};
+
+class Db {
+ public:
+  enum class Use { Write, Read };
+  /// Opens (creating, owner-only: folder 0700, files 0600) the file with WAL, foreign keys and a
+  /// busy time-out; a Read connection only reads and creates nothing.
+  explicit Db(const std::string& path, Use use = Use::Write);
+  ~Db();
+  Db(const Db&) = delete;
+  Db& operator=(const Db&) = delete;
+
+  /// Runs fixed SQL text of ours (schema, pragmas); never data.
+  void exec_fixed(const char* sql);
+  /// Rows changed by the last statement.
+  int changes() const;
+  sqlite3* handle() const { return db_; }
+  /// Throws DbFileGone unless the path still names the file this connection opened.
+  void check_file() const;
+
+ private:
+  friend class Stmt;
+  /// The connection's prepared statement for sql, prepared on first use; nullptr when in use.
+  sqlite3_stmt* cached(const std::string& sql);
+  void give_back(const std::string& sql);
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  dev_t dev_ = 0;
+  ino_t ino_ = 0;
+  struct Cached {
+    sqlite3_stmt* st = nullptr;
+    bool busy = false;
+  };
+  std::unordered_map<std::string, Cached> stmts_;
+};
 
 class Stmt {
  public:
-  Stmt(sqlite3* db, const char* sql);
+  /// The statement for sql on db, reusing the connection's prepared one when it is free.
+  Stmt(Db& db, const std::string& sql);
   ~Stmt();
   Stmt(const Stmt&) = delete;
   Stmt& operator=(const Stmt&) = delete;
@@ -26,26 +72,10 @@ class Stmt {
   std::string blob(int col) const;
 
  private:
-  sqlite3* db_;
+  Db& db_;
+  std::string sql_;
   sqlite3_stmt* st_ = nullptr;
-};
-
-class Db {
- public:
-  /// Opens (creating) the file with WAL, foreign keys and a busy time-out.
-  explicit Db(const std::string& path);
-  ~Db();
-  Db(const Db&) = delete;
-  Db& operator=(const Db&) = delete;
-
-  /// Runs fixed SQL text of ours (schema, pragmas); never data.
-  void exec_fixed(const char* sql);
-  /// Rows changed by the last statement.
-  int changes() const;
-  sqlite3* handle() const { return db_; }
-
- private:
-  sqlite3* db_ = nullptr;
+  bool own_ = false;  // prepared for this use alone, because the cached one was busy
 };
 
 /// BEGIN IMMEDIATE on construction; rolls back unless commit() was called.

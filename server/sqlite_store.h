@@ -1,7 +1,9 @@
 #pragma once
-// The Store on one SQLite file. One connection, guarded by a mutex: each method is one
-// transaction, so concurrent purchases and generations serialise and coins always add up.
+// The Store on one SQLite file. One writing connection, guarded by a mutex: each write is one
+// transaction, so concurrent purchases and generations serialise and coins always add up. Reads
+// take connections of their own and never wait for a write.
 #include "server/sqlite_db.h"
+#include "server/sqlite_readers.h"
 #include "server/store.h"
 
 #include <mutex>
@@ -21,7 +23,7 @@ class SqliteStore final : public Store {
   std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) override;
   std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) override;
 
-  bool add_device(const std::string& secret_digest, const std::string& code, int64_t now, int64_t expires) override;
+  DeviceStart add_device(const NewDevice& d) override;
   DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) override;
   DeviceClaim claim_device(const std::string& secret_digest, int64_t now, const Session& next) override;
 
@@ -42,6 +44,8 @@ class SqliteStore final : public Store {
   bool remove_listing(int64_t user_id, const std::string& listing_id) override;
 
  private:
+  /// Takes the writer, once the file is known to be still the one opened (else DbFileGone).
+  std::unique_lock<std::mutex> write_lock();
   void insert_session(int64_t user_id, const Session& s);
   void insert_asset(int64_t user_id, const Asset& a);
   bool owns_game(int64_t user_id, const std::string& id);
@@ -51,5 +55,6 @@ class SqliteStore final : public Store {
   int64_t coins(int64_t user_id);
 
   Db db_;
+  ReaderPool readers_;
   std::mutex mu_;
 };

@@ -10,8 +10,8 @@ Game read_game(const Stmt& s) {
 }  // namespace
 
 std::vector<GameSummary> SqliteStore::games(int64_t user_id) {
-  std::lock_guard lock(mu_);
-  Stmt s(db_.handle(),
+  auto r = readers_.lease();
+  Stmt s(*r,
          "SELECT id, name, published, updated_at FROM games WHERE owner_id = ?1 ORDER BY updated_at DESC, id");
   s.bind(1, user_id);
   std::vector<GameSummary> out;
@@ -20,24 +20,24 @@ std::vector<GameSummary> SqliteStore::games(int64_t user_id) {
 }
 
 std::optional<Game> SqliteStore::game(int64_t user_id, const std::string& id) {
-  std::lock_guard lock(mu_);
+  auto r = readers_.lease();
   std::string sql = std::string("SELECT ") + kGameCols + " FROM games WHERE id = ?1 AND owner_id = ?2";
-  Stmt s(db_.handle(), sql.c_str());
+  Stmt s(*r, sql);
   if (!s.bind(1, id).bind(2, user_id).step()) return std::nullopt;
   return read_game(s);
 }
 
 std::optional<Game> SqliteStore::public_game(const std::string& id) {
-  std::lock_guard lock(mu_);
+  auto r = readers_.lease();
   std::string sql = std::string("SELECT ") + kGameCols + " FROM games WHERE id = ?1";
-  Stmt s(db_.handle(), sql.c_str());
+  Stmt s(*r, sql);
   if (!s.bind(1, id).step()) return std::nullopt;
   return read_game(s);
 }
 
 void SqliteStore::add_game(int64_t user_id, const Game& g) {
-  std::lock_guard lock(mu_);
-  Stmt s(db_.handle(),
+  auto lock = write_lock();
+  Stmt s(db_,
          "INSERT INTO games(id, owner_id, name, template, def, studio, palette, published, updated_at) "
          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
   s.bind(1, g.id).bind(2, user_id).bind(3, g.name).bind(4, g.template_id).bind(5, g.def);
@@ -45,9 +45,9 @@ void SqliteStore::add_game(int64_t user_id, const Game& g) {
 }
 
 bool SqliteStore::save_game(int64_t user_id, const std::string& id, const GameUpdate& u, int64_t now) {
-  std::lock_guard lock(mu_);
+  auto lock = write_lock();
   // A NULL parameter keeps the stored column.
-  Stmt s(db_.handle(),
+  Stmt s(db_,
          "UPDATE games SET name = COALESCE(?1, name), def = COALESCE(?2, def), studio = COALESCE(?3, studio), "
          "template = COALESCE(?4, template), updated_at = ?5 WHERE id = ?6 AND owner_id = ?7");
   const std::optional<std::string>* fields[] = {&u.name, &u.def, &u.studio, &u.template_id};
@@ -58,24 +58,24 @@ bool SqliteStore::save_game(int64_t user_id, const std::string& id, const GameUp
 }
 
 void SqliteStore::insert_asset(int64_t user_id, const Asset& a) {
-  Stmt s(db_.handle(), "INSERT INTO assets(id, maker_id, name, prompt) VALUES (?1, ?2, ?3, ?4)");
+  Stmt s(db_, "INSERT INTO assets(id, maker_id, name, prompt) VALUES (?1, ?2, ?3, ?4)");
   s.bind(1, a.id).bind(2, user_id).bind(3, a.name).bind(4, a.prompt).run();
   for (size_t n = 0; n < a.frames.size(); ++n) {
-    Stmt f(db_.handle(), "INSERT INTO asset_frames(asset_id, n, png) VALUES (?1, ?2, ?3)");
+    Stmt f(db_, "INSERT INTO asset_frames(asset_id, n, png) VALUES (?1, ?2, ?3)");
     f.bind(1, a.id).bind(2, int64_t(n)).bind_blob(3, a.frames[n]).run();
   }
   grant(user_id, a.id, false);
 }
 
 void SqliteStore::add_asset(int64_t user_id, const Asset& a) {
-  std::lock_guard lock(mu_);
+  auto lock = write_lock();
   Tx tx(db_);
   insert_asset(user_id, a);
   tx.commit();
 }
 
 Charge SqliteStore::generate(int64_t user_id, const std::string& project_id, int64_t price, const Asset& a) {
-  std::lock_guard lock(mu_);
+  auto lock = write_lock();
   Tx tx(db_);
   if (!owns_game(user_id, project_id)) return Charge::refused(Outcome::NotFound, price);
   if (coins(user_id) < price) return Charge::refused(Outcome::Short, price);
@@ -86,15 +86,15 @@ Charge SqliteStore::generate(int64_t user_id, const std::string& project_id, int
 }
 
 std::optional<std::string> SqliteStore::asset_frame(const std::string& asset_id, int n) {
-  std::lock_guard lock(mu_);
-  Stmt s(db_.handle(), "SELECT png FROM asset_frames WHERE asset_id = ?1 AND n = ?2");
+  auto r = readers_.lease();
+  Stmt s(*r, "SELECT png FROM asset_frames WHERE asset_id = ?1 AND n = ?2");
   if (!s.bind(1, asset_id).bind(2, int64_t(n)).step()) return std::nullopt;
   return s.blob(0);
 }
 
 std::vector<OwnedAsset> SqliteStore::owned_assets(int64_t user_id) {
-  std::lock_guard lock(mu_);
-  Stmt s(db_.handle(),
+  auto r = readers_.lease();
+  Stmt s(*r,
          "SELECT a.id, a.name, a.prompt, o.from_store FROM owned o JOIN assets a ON a.id = o.asset_id "
          "WHERE o.user_id = ?1 ORDER BY o.seq");
   s.bind(1, user_id);

@@ -2,8 +2,8 @@
 #include "server/sqlite_store.h"
 
 std::vector<Listing> SqliteStore::listings(int64_t user_id, const std::string& tag, bool with_adult) {
-  std::lock_guard lock(mu_);
-  Stmt s(db_.handle(),
+  auto r = readers_.lease();
+  Stmt s(*r,
          "SELECT l.id, l.asset_id, l.name, l.tag, l.descr, l.price, l.adult, l.seller_id = ?1, "
          "EXISTS (SELECT 1 FROM owned o WHERE o.user_id = ?1 AND o.asset_id = l.asset_id) "
          "FROM listings l WHERE (?2 = '' OR l.tag = ?2) AND (?3 = 1 OR l.adult = 0) ORDER BY l.seq");
@@ -16,13 +16,13 @@ std::vector<Listing> SqliteStore::listings(int64_t user_id, const std::string& t
 }
 
 std::optional<std::string> SqliteStore::put_listing(int64_t user_id, const ListingInput& in) {
-  std::lock_guard lock(mu_);
+  auto lock = write_lock();
   Tx tx(db_);
-  Stmt made(db_.handle(), "SELECT 1 FROM assets WHERE id = ?1 AND maker_id = ?2");
+  Stmt made(db_, "SELECT 1 FROM assets WHERE id = ?1 AND maker_id = ?2");
   if (!made.bind(1, in.asset_id).bind(2, user_id).step()) return std::nullopt;
-  Stmt old(db_.handle(), "SELECT id FROM listings WHERE asset_id = ?1");
+  Stmt old(db_, "SELECT id FROM listings WHERE asset_id = ?1");
   std::string id = old.bind(1, in.asset_id).step() ? old.text(0) : std::string();
-  Stmt s(db_.handle(), id.empty()
+  Stmt s(db_, id.empty()
       ? "INSERT INTO listings(id, seller_id, asset_id, name, price, tag, adult, descr, seq) VALUES "
         "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, (SELECT COALESCE(MAX(seq), 0) + 1 FROM listings))"
       : "UPDATE listings SET name = ?4, price = ?5, tag = ?6, adult = ?7, descr = ?8 "
@@ -35,24 +35,24 @@ std::optional<std::string> SqliteStore::put_listing(int64_t user_id, const Listi
 }
 
 Charge SqliteStore::buy(int64_t user_id, const std::string& listing_id, bool with_adult) {
-  std::lock_guard lock(mu_);
+  auto lock = write_lock();
   Tx tx(db_);
-  Stmt s(db_.handle(), "SELECT seller_id, asset_id, name, price, adult FROM listings WHERE id = ?1");
+  Stmt s(db_, "SELECT seller_id, asset_id, name, price, adult FROM listings WHERE id = ?1");
   if (!s.bind(1, listing_id).step() || (s.whole(4) && !with_adult)) return Charge::refused(Outcome::NotFound);
   Charge c{Outcome::Ok, s.whole(3), s.text(1), s.text(2)};
   int64_t seller = s.whole(0);
   if (owns_asset(user_id, c.asset_id)) return c;
   if (coins(user_id) < c.price) return Charge::refused(Outcome::Short, c.price);
   add_coins(user_id, -c.price);
-  add_coins(seller, c.price);
+  add_coins(seller, c.price / 2);  // the store keeps the other half, as the sell texts say
   grant(user_id, c.asset_id, true);
   tx.commit();
   return c;
 }
 
 bool SqliteStore::remove_listing(int64_t user_id, const std::string& listing_id) {
-  std::lock_guard lock(mu_);
-  Stmt s(db_.handle(), "DELETE FROM listings WHERE id = ?1 AND seller_id = ?2");
+  auto lock = write_lock();
+  Stmt s(db_, "DELETE FROM listings WHERE id = ?1 AND seller_id = ?2");
   s.bind(1, listing_id).bind(2, user_id).run();
   return db_.changes() == 1;
 }

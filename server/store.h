@@ -31,6 +31,19 @@ struct DeviceClaim {
   int64_t user_id = 0;
 };
 
+/// A link code to store, made for a client at address.
+struct NewDevice {
+  std::string secret_digest, code, address;
+  int64_t now = 0, expires = 0;
+};
+
+/// Storing a link code: added; refused as full (too many wait, in all or from that address) with
+/// when the first of them runs out; or neither, when the code was taken.
+struct DeviceStart {
+  bool added = false, full = false;
+  int64_t next_free = 0;
+};
+
 struct GameSummary {
   std::string id, name;
   bool published = false;
@@ -107,8 +120,8 @@ class Store {
   /// Replaces a live refresh token by a new session; nullopt when it is unknown or expired.
   virtual std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) = 0;
 
-  /// Stores a new link code and forgets spent ones; false when the code is taken or too many codes wait.
-  virtual bool add_device(const std::string& secret_digest, const std::string& code, int64_t now, int64_t expires) = 0;
+  /// Stores a new link code and forgets spent ones, unless too many codes wait (in all, or from the address).
+  virtual DeviceStart add_device(const NewDevice& d) = 0;
   /// Marks a waiting code approved by an account; gives the code's state before.
   virtual DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) = 0;
   /// Claims a device: once approved, stores the session and hands it out once.
@@ -135,7 +148,8 @@ class Store {
   virtual std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) = 0;
   /// Lists (or re-prices) an asset the account generated; nullopt when it did not.
   virtual std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) = 0;
-  /// Moves the price from buyer to seller once; owned assets cost nothing again.
+  /// Charges the buyer the price once and credits the seller half of it, rounded down, in the same
+  /// step; owned assets cost nothing again.
   virtual Charge buy(int64_t user_id, const std::string& listing_id, bool with_adult) = 0;
   /// Removes a listing of the account's own; false otherwise.
   virtual bool remove_listing(int64_t user_id, const std::string& listing_id) = 0;

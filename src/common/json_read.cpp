@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace jr {
 namespace {
@@ -101,8 +103,99 @@ const Json& list(const Json& j, const std::string& key) {
   return v && v->is_array() ? *v : kEmptyList;
 }
 
+namespace {
+// Builds the document from parser events. The library's own builder searches an ordered object's
+// keys on every insert (quadratic on big objects) and recurses without bound; this one appends,
+// finds repeated keys through a hash index once an object grows, and refuses deep nesting.
+class Builder {
+ public:
+  explicit Builder(Json& root) : root_(root) {}
+
+  bool null() { return put(Json(nullptr)); }
+  bool boolean(bool v) { return put(Json(v)); }
+  bool number_integer(Json::number_integer_t v) { return put(Json(v)); }
+  bool number_unsigned(Json::number_unsigned_t v) { return put(Json(v)); }
+  bool number_float(Json::number_float_t v, const std::string&) { return put(Json(v)); }
+  bool string(std::string& v) { return put(Json(std::move(v))); }
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return open(Json::object()); }
+  bool start_array(std::size_t) { return open(Json::array()); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(std::string& k) {
+    key_ = std::move(k);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  using Entries = std::vector<Json::object_t::value_type>;
+  struct Open {
+    Json* node;
+    // Key hashes to positions, filled once the object passes kScan keys; holds no key copies.
+    std::unordered_multimap<size_t, size_t> index;
+  };
+  static constexpr size_t kScan = 16;
+
+  // The slot of key in an object: the earlier one for a repeated key, which then takes the later value.
+  Json& slot(Open& o) {
+    Entries& e = o.node->get_ref<Json::object_t&>();
+    if (e.size() < kScan) {
+      for (auto& kv : e)
+        if (kv.first == key_) return kv.second;
+    } else {
+      const std::hash<std::string> hash;
+      if (o.index.empty())
+        for (size_t i = 0; i < e.size(); ++i) o.index.emplace(hash(e[i].first), i);
+      const size_t h = hash(key_);
+      for (auto [it, end] = o.index.equal_range(h); it != end; ++it)
+        if (e[it->second].first == key_) return e[it->second].second;
+      o.index.emplace(h, e.size());
+    }
+    e.emplace_back(std::move(key_), Json());
+    return e.back().second;
+  }
+
+  Json* place(Json&& v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Open& o = stack_.back();
+    if (o.node->is_array()) {
+      auto& a = o.node->get_ref<Json::array_t&>();
+      a.push_back(std::move(v));
+      return &a.back();
+    }
+    Json& s = slot(o);
+    s = std::move(v);
+    return &s;
+  }
+  bool put(Json&& v) {
+    place(std::move(v));
+    return true;
+  }
+  bool open(Json&& v) {
+    if (stack_.size() >= size_t(kMaxDepth)) return false;
+    stack_.push_back({place(std::move(v)), {}});
+    return true;
+  }
+  bool close() {
+    stack_.pop_back();
+    return true;
+  }
+
+  Json& root_;
+  std::vector<Open> stack_;
+  std::string key_;
+};
+}  // namespace
+
 Json parse(const std::string& bytes) {
-  return Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+  Json out;
+  Builder b(out);
+  if (!Json::sax_parse(bytes, &b)) return Json(Json::value_t::discarded);
+  return out;
 }
 Json parse_object(const std::string& bytes) {
   Json j = parse(bytes);

@@ -33,7 +33,12 @@ bool truth(const Json& j, const std::string& key, bool def = false);
 const Json& object(const Json& j, const std::string& key);
 const Json& list(const Json& j, const std::string& key);
 
-/// Parses bytes as JSON without throwing; gives a discarded value on failure.
+/// Deepest nesting of lists and objects a parse accepts; deeper text reads as invalid.
+constexpr int kMaxDepth = 256;
+
+/// Parses bytes as JSON without throwing; gives a discarded value on failure (also past kMaxDepth).
+/// Time grows linearly with the size, also for objects of very many keys; a repeated key keeps
+/// its first place and its last value.
 Json parse(const std::string& bytes);
 /// Parses bytes and keeps the result only when it is an object, else an empty object.
 Json parse_object(const std::string& bytes);

@@ -1,6 +1,8 @@
 #include "common/json_read.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <iterator>
 
 TEST(JsonRead, CoercesWithDefaults) {
   const Json j = Json::parse(R"({"s":"x","n":3.9,"neg":-2.5,"i":7,"t":"12","b":true,"o":{},"l":[1],"z":null,
@@ -54,4 +56,51 @@ TEST(JsonRead, DumpReplacesInvalidUtf8) {
   std::string out;
   ASSERT_NO_THROW(out = jr::dump(j));
   EXPECT_TRUE(jr::parse(out).is_object()) << out;
+}
+
+TEST(JsonRead, ParseKeepsOrderAndTheLastValueOfARepeatedKey) {
+  // Small objects and objects past the point where keys are indexed behave the same.
+  for (int extra : {0, 40}) {
+    std::string text = R"({"b":1,"a":2)";
+    for (int i = 0; i < extra; ++i) text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    text += R"(,"b":{"x":[1,{"y":null}]},"c":3})";
+    const Json j = jr::parse(text);
+    ASSERT_TRUE(j.is_object()) << text;
+    EXPECT_EQ(j.size(), size_t(3 + extra));
+    EXPECT_EQ(j.begin().key(), "b") << "a repeated key keeps its first place";
+    EXPECT_EQ(j["b"], Json::parse(R"({"x":[1,{"y":null}]})"));
+    EXPECT_EQ(std::prev(j.end()).key(), "c");
+    EXPECT_EQ(j, Json::parse(text)) << "the same document as the library builds";
+  }
+}
+
+TEST(JsonRead, ParseRefusesWhatTheLibraryRefuses) {
+  for (const char* bad : {"", "{", "[1,]", "{\"a\" 1}", "tru", "\"\\ud800\"", "[1] 2", "\xff"})
+    EXPECT_TRUE(jr::parse(bad).is_discarded()) << bad;
+  EXPECT_EQ(jr::parse("  [1.5, -2, 18446744073709551615, \"s\", true] "),
+            Json::parse("[1.5, -2, 18446744073709551615, \"s\", true]"));
+}
+
+TEST(JsonRead, ParseOfAHundredThousandKeysIsLinear) {
+  std::string text = "{";
+  for (int i = 0; i < 100000; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":" + std::to_string(i);
+  text += "}";
+  const auto start = std::chrono::steady_clock::now();
+  const Json j = jr::parse(text);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_EQ(j.size(), 100000u);
+  EXPECT_EQ(jr::whole(j, "99999"), 99999);
+  EXPECT_LT(s, 2.0) << "a scan per key takes minutes here";
+}
+
+TEST(JsonRead, NestingIsBoundedWithoutCrashing) {
+  auto nested = [](int depth, char open, char close) { return std::string(depth, open) + std::string(depth, close); };
+  EXPECT_TRUE(jr::parse(nested(jr::kMaxDepth, '[', ']')).is_array());
+  EXPECT_TRUE(jr::parse(nested(jr::kMaxDepth + 1, '[', ']')).is_discarded());
+  EXPECT_TRUE(jr::parse(nested(100000, '[', ']')).is_discarded());
+  std::string objects;
+  for (int i = 0; i < 100000; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(100000, '}');
+  EXPECT_TRUE(jr::parse(objects).is_discarded());
+  EXPECT_TRUE(jr::parse_object(objects).empty());
 }

@@ -46,7 +46,7 @@ TEST(Concurrency, CoinsAddUpAndNothingIsChargedTwice) {
   for (auto& t : clients) t.join();
   EXPECT_EQ(failures, 0);
   int64_t total = w.coins(w.ann);
-  EXPECT_EQ(total, kStart - kGen + kPrice * int64_t(tokens.size())) << "the seller is paid once per buyer";
+  EXPECT_EQ(total, kStart - kGen + kPrice / 2 * int64_t(tokens.size())) << "the seller is paid half, once per buyer";
   for (size_t b = 0; b < tokens.size(); ++b) {
     const int64_t coins = w.coins(tokens[b]);
     EXPECT_GT(bought[b], 0);
@@ -55,7 +55,7 @@ TEST(Concurrency, CoinsAddUpAndNothingIsChargedTwice) {
     EXPECT_LT(coins, kGen) << "generation stops only when the coins run short";
     total += coins;
   }
-  int64_t spent = kGen;
+  int64_t spent = kGen + (kPrice - kPrice / 2) * int64_t(tokens.size());  // the store's half of each sale
   for (auto& g : generated) spent += kGen * g;
   EXPECT_EQ(total, kStart * int64_t(tokens.size() + 1) - spent) << "no coin made or lost";
   EXPECT_EQ(w.coins(w.bob), kStart);

@@ -72,8 +72,8 @@ TEST_F(Shop, TheAgeGateOpensAtEighteen) {
   EXPECT_EQ(items(w.bob).size(), 11u) << "one account's confirmation is its own";
 }
 
-TEST_F(Shop, BuyingMovesThePriceOnceToTheSeller) {
-  const std::string listing = ann_sells(30);
+TEST_F(Shop, BuyingChargesThePriceOnceAndPaysTheSellerHalfRoundedDown) {
+  const std::string listing = ann_sells(31);
   ASSERT_FALSE(listing.empty());
   EXPECT_TRUE(jr::truth(find(w.ann, "Copper Robot"), "mine"));
   ServiceReply r = buy(w.bob, listing, w.bob_game);
@@ -81,11 +81,11 @@ TEST_F(Shop, BuyingMovesThePriceOnceToTheSeller) {
   EXPECT_EQ(jr::str(r.body, "sprite"), "img:" + asset);
   EXPECT_EQ(jr::str(r.body, "marker"), "t4:" + asset);
   EXPECT_EQ(jr::str(r.body, "name"), "Copper Robot");
-  EXPECT_EQ(w.coins(w.bob), 170);
-  EXPECT_EQ(w.coins(w.ann), 200 - 40 + 30);
+  EXPECT_EQ(w.coins(w.bob), 169);
+  EXPECT_EQ(w.coins(w.ann), 200 - 40 + 15);
   EXPECT_EQ(buy(w.bob, listing, w.bob_game).status, 200);
-  EXPECT_EQ(w.coins(w.bob), 170) << "never charged twice";
-  EXPECT_EQ(w.coins(w.ann), 190);
+  EXPECT_EQ(w.coins(w.bob), 169) << "never charged twice";
+  EXPECT_EQ(w.coins(w.ann), 175);
   EXPECT_TRUE(jr::truth(find(w.bob, "Copper Robot"), "owned"));
   const Json placeables = jr::list(w.as(w.bob, "GET", "/api/editor/" + w.bob_game).body, "placeables");
   ASSERT_EQ(placeables.size(), 1u);

@@ -11,6 +11,7 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
   if (o.demo) args << "--demo";
   if (o.token_ttl >= 0) args << "--token-ttl" << QString::number(o.token_ttl);
   if (o.device_ttl >= 0) args << "--device-ttl" << QString::number(o.device_ttl);
+  if (o.request_deadline_ms >= 0) args << "--request-deadline-ms" << QString::number(o.request_deadline_ms);
   proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   proc_->start(program(), args);
   if (!proc_->waitForStarted(5000) || !wait_until_listening()) port_ = 0;
@@ -66,7 +67,9 @@ std::string ServiceFixture::login(const QString& email, const QString& password)
 ServiceReply ServiceFixture::call(const std::string& method, const std::string& path, const Json& body,
                                   const std::string& token) const {
   const bool none = body.is_null() || body.is_discarded();
-  return call_raw(method, path, none ? std::string() : jr::dump(body), none ? std::string() : "application/json",
+  // The service takes POST and PUT only as JSON, also when they carry no body, as the app sends them.
+  const bool typed = !none || method == "POST" || method == "PUT";
+  return call_raw(method, path, none ? std::string() : jr::dump(body), typed ? "application/json" : std::string(),
                   token);
 }
 

@@ -23,6 +23,7 @@ struct ServiceOptions {
   bool demo = false;         // --demo: demo account, its two games, 200 coins and the stocked store
   int64_t token_ttl = -1;    // --token-ttl: identity token lifetime in seconds (service default 3600)
   int64_t device_ttl = -1;   // --device-ttl: link code lifetime in seconds (service default 600)
+  int64_t request_deadline_ms = -1;  // --request-deadline-ms: head and body of a request (default 20000)
 };
 
 /// One answer: status (0 when none came), the body text and, when it is JSON, the parsed body

@@ -65,6 +65,7 @@ void Document::setup(const QString& id, Json&& payload) {
   tile_h = jr::real(palette, "tileH", 64);
   object_h = jr::real(palette, "objectH", 160);
   default_tile = jr::text(palette, "defaultTile", QStringLiteral("grass"));
+  palette_index.rebuild(palette);
 }
 
 QString Document::_style_name() const { return template_label(template_); }

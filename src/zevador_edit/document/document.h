@@ -1,6 +1,7 @@
 #pragma once
 // The one game an editor works on: the payload made whole, its levels and its save body.
 #include "common/json_read.h"
+#include "zevador_edit/document/palette_index.h"
 
 #include <QString>
 
@@ -12,6 +13,7 @@ class Document {
   Json def = Json::object();
   Json studio = Json::object();
   Json palette = Json::object();
+  PaletteIndex palette_index;  // of palette, rebuilt by setup
   Json placeables = Json::array();
   Json level_presets = Json::array();
   Json start_presets = Json::array();

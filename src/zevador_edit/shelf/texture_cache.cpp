@@ -10,8 +10,8 @@
 #include <QNetworkReply>
 
 namespace {
-QString svg_of(const Json& table, const QString& id) {
-  return jr::text(jr::object(table, id.toStdString()), "svg");
+QString svg_of(const Document& doc, const char* table, const QString& id) {
+  return jr::text(doc.palette_index.entry(doc.palette, table, id.toStdString()), "svg");
 }
 }  // namespace
 
@@ -46,13 +46,13 @@ const QImage& TextureCache::_remote_tex(const QString& key, const QString& url) 
 const QImage& TextureCache::_ground_tex(const QString& id) {
   const QString key = QStringLiteral("g:") + id;
   if (const QImage* img = _lookup(key)) return *img;
-  return _texture(key, svg_of(jr::object(doc_.palette, "ground"), id));
+  return _texture(key, svg_of(doc_, "ground", id));
 }
 
 const QImage& TextureCache::_object_tex(const QString& id) {
   const QString key = QStringLiteral("o:") + id;
   if (const QImage* img = _lookup(key)) return *img;
-  return _texture(key, svg_of(jr::object(doc_.palette, "objects"), id));
+  return _texture(key, svg_of(doc_, "objects", id));
 }
 
 const QImage& TextureCache::_sprite_tex(const QString& ref) {
