@@ -39,19 +39,37 @@ Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio) {
   return out;
 }
 
-Json editor_payload(const Game& g, const std::vector<OwnedAsset>& owned) {
-  Json studio = jr::parse_object(g.studio);
-  Json palette = jr::parse_object(g.palette);
-  return {{"name", g.name},
-          {"template", g.template_id},
-          {"def", jr::parse_object(g.def)},
-          {"studio", studio},
-          {"palette", palette.empty() ? house_kit()["palette"] : palette},
-          {"placeables", placeables_of(owned, studio)},
-          {"levelPresets", house_kit()["levelPresets"]},
-          {"startScreenPresets", house_kit()["startScreenPresets"]},
-          {"published", g.published},
-          {"updatedAt", g.updated_at}};
+namespace {
+// Text the service wrote itself with jr::dump is an object's text already; parsing it only to write
+// the same text again cost most of a large game's answer. Anything else goes through the parser.
+bool is_object_text(const std::string& t) {
+  return t.size() >= 2 && t.front() == '{' && t.back() == '}' && Json::accept(t);
+}
+
+std::string object_text(const std::string& stored) {
+  return is_object_text(stored) ? stored : jr::dump(jr::parse_object(stored));
+}
+}  // namespace
+
+std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
+  const Json studio = jr::parse_object(g.studio);
+  // An empty palette (no key at all) is served as the house kit's.
+  const bool own_palette = is_object_text(g.palette) && g.palette.find('"') != std::string::npos;
+  // The same fields, in the same order, as the parsed payload would be written with.
+  Json head = {{"name", g.name}, {"template", g.template_id}};
+  Json tail = {{"placeables", placeables_of(owned, studio)},
+               {"levelPresets", house_kit()["levelPresets"]},
+               {"startScreenPresets", house_kit()["startScreenPresets"]},
+               {"published", g.published},
+               {"updatedAt", g.updated_at}};
+  std::string out = jr::dump(head);
+  out.pop_back();
+  out += ",\"def\":" + object_text(g.def);
+  out += ",\"studio\":" + jr::dump(studio);
+  out += ",\"palette\":" + (own_palette ? g.palette : jr::dump(house_kit()["palette"]));
+  out += ',';
+  out += jr::dump(tail).substr(1);
+  return out;
 }
 
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now) {

@@ -53,6 +53,8 @@ int serve(Store& store, const Options& o) {
   sigaddset(&set, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
   httplib::Server svr;
+  // Head and body leave in two writes; without this the body waits for the client's delayed ACK (~40 ms).
+  svr.set_tcp_nodelay(true);
   int port = o.port == 0 ? svr.bind_to_any_port(o.bind) : (svr.bind_to_port(o.bind, o.port) ? o.port : -1);
   if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << "\n", 1;
   if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
