@@ -67,7 +67,8 @@ static void BM_SetupOnly(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SetupOnly)->Unit(benchmark::kMillisecond);
+// Fixed counts: with most of each round paused, the library would run far more rounds than needed.
+BENCHMARK(BM_SetupOnly)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 static void BM_DestroyOnly(benchmark::State& state) {
   const Json payload = jr::parse(payload_text());
@@ -79,7 +80,7 @@ static void BM_DestroyOnly(benchmark::State& state) {
     d.reset();
   }
 }
-BENCHMARK(BM_DestroyOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyOnly)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 static void BM_SaveBodyText(benchmark::State& state) {
   Document d;

@@ -3,6 +3,9 @@
 #include "sample/sample_project.h"
 #include "server/crypto.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 // Every game is served with the sample project's palette and presets: the house kit.
 const Json& house_kit() {
@@ -40,14 +43,40 @@ Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio) {
 }
 
 namespace {
-// Text the service wrote itself with jr::dump is an object's text already; parsing it only to write
-// the same text again cost most of a large game's answer. Anything else goes through the parser.
-bool is_object_text(const std::string& t) {
-  return t.size() >= 2 && t.front() == '{' && t.back() == '}' && Json::accept(t);
-}
+enum CharKind : uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kControl };
 
-std::string object_text(const std::string& stored) {
-  return is_object_text(stored) ? stored : jr::dump(jr::parse_object(stored));
+// The stored def and palette are the service's own jr::dump text of an object, so they are passed
+// on as they are: parsing 1 MB only to write the same text again cost most of a large game's
+// answer (a full validating pass costs as much). This scan, one pass without allocating, guards
+// against a row cut short or garbled: one object, its brackets matched outside strings.
+bool is_object_text(const std::string& t) {
+  static const auto kinds = [] {
+    std::array<uint8_t, 256> k{};
+    for (int c = 0; c < 0x20; ++c) k[size_t(c)] = kControl;
+    k['"'] = kQuote, k['\\'] = kEscape, k['{'] = k['['] = kOpen, k['}'] = k[']'] = kClose;
+    return k;
+  }();
+  if (t.size() < 2 || t.front() != '{') return false;
+  std::string open;  // the brackets not yet closed
+  bool in_string = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const uint8_t k = kinds[static_cast<unsigned char>(t[i])];
+    if (k == kPlain) continue;
+    if (in_string) {
+      if (k == kEscape) ++i;
+      else if (k == kQuote) in_string = false;
+      else if (k == kControl) return false;
+    } else if (k == kQuote) {
+      in_string = true;
+    } else if (k == kOpen) {
+      open.push_back(t[i] == '{' ? '}' : ']');
+    } else if (k == kClose) {
+      if (open.empty() || open.back() != t[i]) return false;
+      open.pop_back();
+      if (open.empty() && i + 1 != t.size()) return false;
+    }
+  }
+  return open.empty() && !in_string;
 }
 }  // namespace
 
@@ -55,20 +84,28 @@ std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& ow
   const Json studio = jr::parse_object(g.studio);
   // An empty palette (no key at all) is served as the house kit's.
   const bool own_palette = is_object_text(g.palette) && g.palette.find('"') != std::string::npos;
+  const std::string def = is_object_text(g.def) ? std::string() : jr::dump(jr::parse_object(g.def));
+  const std::string kit_palette = own_palette ? std::string() : jr::dump(house_kit()["palette"]);
   // The same fields, in the same order, as the parsed payload would be written with.
-  Json head = {{"name", g.name}, {"template", g.template_id}};
-  Json tail = {{"placeables", placeables_of(owned, studio)},
-               {"levelPresets", house_kit()["levelPresets"]},
-               {"startScreenPresets", house_kit()["startScreenPresets"]},
-               {"published", g.published},
-               {"updatedAt", g.updated_at}};
-  std::string out = jr::dump(head);
-  out.pop_back();
-  out += ",\"def\":" + object_text(g.def);
-  out += ",\"studio\":" + jr::dump(studio);
-  out += ",\"palette\":" + (own_palette ? g.palette : jr::dump(house_kit()["palette"]));
+  const std::string head = jr::dump(Json{{"name", g.name}, {"template", g.template_id}});
+  const std::string tail = jr::dump(Json{{"placeables", placeables_of(owned, studio)},
+                                         {"levelPresets", house_kit()["levelPresets"]},
+                                         {"startScreenPresets", house_kit()["startScreenPresets"]},
+                                         {"published", g.published},
+                                         {"updatedAt", g.updated_at}});
+  const std::string studio_text = jr::dump(studio);
+  std::string out;
+  out.reserve(head.size() + g.def.size() + def.size() + studio_text.size() + g.palette.size() + kit_palette.size() +
+              tail.size() + 32);
+  out.append(head, 0, head.size() - 1);
+  out += ",\"def\":";
+  out += def.empty() ? g.def : def;
+  out += ",\"studio\":";
+  out += studio_text;
+  out += ",\"palette\":";
+  out += own_palette ? g.palette : kit_palette;
   out += ',';
-  out += jr::dump(tail).substr(1);
+  out.append(tail, 1);
   return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <malloc.h>
 #include <pthread.h>
 #include <thread>
 
@@ -71,6 +72,11 @@ int serve(Store& store, const Options& o) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  // A large game's answer takes a few buffers of a megabyte or more. Above glibc's default threshold
+  // each one is a fresh mapping, faulted in and zeroed page by page on every answer (more than half
+  // of its time); kept on the heap they are reused.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   std::string error;
   auto opts = parse_options(argc, argv, error);
   if (!opts) return std::cerr << error << "\n" << usage_text(), 2;

@@ -32,6 +32,13 @@ QStringList args_for(const Tool& t, const QTemporaryDir& dir, const QString& out
   return a << out;
 }
 
+// A target that holds an earlier image ("" when it cannot be made).
+QString old_image(const QTemporaryDir& dir) {
+  const QString out = dir.filePath(QStringLiteral("x.png"));
+  QFile f(out);
+  return f.open(QIODevice::WriteOnly) && f.write("old image") == 9 ? out : QString();
+}
+
 // Files beyond 4 KiB cannot be written (EFBIG instead of the signal), as on a full disk.
 void small_file_limit() {
   std::signal(SIGXFSZ, SIG_IGN);
@@ -43,12 +50,8 @@ class WriteFailure : public ::testing::TestWithParam<Tool> {};
 
 TEST_P(WriteFailure, KeepsTheOldFileAndSaysSo) {
   QTemporaryDir dir;
-  const QString out = dir.filePath(QStringLiteral("x.png"));
-  {
-    QFile f(out);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("old image");
-  }
+  const QString out = old_image(dir);
+  ASSERT_FALSE(out.isEmpty());
   const ToolRun r = run_tool(QString::fromLatin1(GetParam().name), args_for(GetParam(), dir, out), small_file_limit);
   EXPECT_NE(r.code, 0);
   EXPECT_EQ(r.err.trimmed().count(u'\n'), 0) << r.err.toStdString();
@@ -67,12 +70,8 @@ TEST_P(WriteFailure, OnAFullDeviceExitsNonzero) {
 
 TEST_P(WriteFailure, AWholeImageReplacesTheOldOne) {
   QTemporaryDir dir;
-  const QString out = dir.filePath(QStringLiteral("x.png"));
-  {
-    QFile f(out);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("old image");
-  }
+  const QString out = old_image(dir);
+  ASSERT_FALSE(out.isEmpty());
   const ToolRun r = run_tool(QString::fromLatin1(GetParam().name), args_for(GetParam(), dir, out));
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   EXPECT_FALSE(QImage(out, "PNG").isNull());

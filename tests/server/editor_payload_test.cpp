@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(Table, EditorPayloadText, ::testing::Values(
     StoredParts{"broken palette", kDef, kStudio, "{\"ground\":"},
     StoredParts{"broken def", "{\"title\":\"x\"", kStudio, kPalette},
     StoredParts{"def that closes twice", "{\"a\":1}}", kStudio, kPalette},
+    StoredParts{"def with crossed brackets", "{\"a\":[1}]", kStudio, kPalette},
+    StoredParts{"def with a raw line break in a text", "{\"a\":\"x\ny\"}", kStudio, kPalette},
+    StoredParts{"palette with a bracket in a text", kDef, kStudio, "{\"a\":\"}\\\"{\"}"},
     StoredParts{"def not an object", "[1,2]", "", ""},
     StoredParts{"nothing stored", "", "", ""}),
     [](const auto& info) {
