@@ -1,10 +1,13 @@
-// setup of a large payload and its save body: both sit on the path of opening and saving a game.
+// Opening and saving a large game, phase by phase: parsing the answer, setup, the document's
+// destruction (when the editor closes) and the save body. Each phase times only itself.
 #include "common/json_read.h"
 #include "sample/sample_project.h"
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/document/save_body.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace {
 // About 1 MB of JSON: the sample with many 64 x 64 levels.
@@ -28,6 +31,7 @@ const std::string& payload_text() {
 }
 }  // namespace
 
+// All of it at once: parse, setup and destruction.
 static void BM_SetupFromText(benchmark::State& state) {
   for (auto _ : state) {
     Document d;
@@ -39,7 +43,13 @@ static void BM_SetupFromText(benchmark::State& state) {
 BENCHMARK(BM_SetupFromText)->Unit(benchmark::kMillisecond);
 
 static void BM_ParseOnly(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(jr::parse(payload_text()));
+  for (auto _ : state) {
+    std::optional<Json> j = jr::parse(payload_text());
+    benchmark::DoNotOptimize(*j);
+    state.PauseTiming();
+    j.reset();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
@@ -48,13 +58,29 @@ static void BM_SetupOnly(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Json copy = payload;
-    Document d;
+    std::optional<Document> d(std::in_place);
     state.ResumeTiming();
-    d.setup("g", std::move(copy));
-    benchmark::DoNotOptimize(d.def);
+    d->setup("g", std::move(copy));
+    benchmark::DoNotOptimize(d->def);
+    state.PauseTiming();
+    d.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_SetupOnly)->Unit(benchmark::kMillisecond);
+// Fixed counts: with most of each round paused, the library would run far more rounds than needed.
+BENCHMARK(BM_SetupOnly)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+static void BM_DestroyOnly(benchmark::State& state) {
+  const Json payload = jr::parse(payload_text());
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<Document> d(std::in_place);
+    d->setup("g", payload);
+    state.ResumeTiming();
+    d.reset();
+  }
+}
+BENCHMARK(BM_DestroyOnly)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 static void BM_SaveBodyText(benchmark::State& state) {
   Document d;

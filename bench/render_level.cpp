@@ -1,22 +1,25 @@
 // Writes the current level of an editor payload to a PNG at zoom 1, with the canvas's own drawing.
-// The image is drawn and written in strips, so memory stays far below the image's own size.
+// The image is drawn and written in strips on several threads, so memory stays far below the image's own size.
 #include "bench_level.h"
+#include "level_art.h"
+#include "offscreen_tool.h"
+#include "png_strips.h"
 
 #include "common/settings.h"
 #include "zevador_edit/canvas/canvas_state.h"
 #include "zevador_edit/canvas/map_painter.h"
 #include "zevador_edit/document/document.h"
+#include "zevador_edit/document/map_cells.h"
 #include "zevador_edit/shelf/texture_cache.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <png.h>
+#include <thread>
 
 namespace {
-constexpr int kStrip = 128;
 constexpr int64_t kMaxPixels = int64_t(1) << 34;  // refuse an output no PNG reader would open
 
 int usage() {
@@ -34,44 +37,29 @@ bool read_payload(const QString& path, Json* out) {
   return !out->empty();
 }
 
-// libpng writer at its fastest useful setting: deflate level 1 with the Sub filter.
-class PngOut {
+// One worker's strips: the level's art shared read-only, scaled copies of its own.
+class LevelStrips final : public StripPainter {
  public:
-  explicit PngOut(const char* path) : file_(std::fopen(path, "wb")) {
-    if (!file_) return;
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    info_ = png_ ? png_create_info_struct(png_) : nullptr;
-  }
-  ~PngOut() {
-    if (png_) png_destroy_write_struct(&png_, &info_);
-    if (file_) std::fclose(file_);
-  }
-  bool start(int w, int h) {
-    if (!info_ || setjmp(png_jmpbuf(png_))) return false;
-    png_init_io(png_, file_);
-    png_set_compression_level(png_, 1);
-    png_set_filter(png_, 0, PNG_FILTER_SUB);
-    png_set_IHDR(png_, info_, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png_, info_);
-    return true;
-  }
-  bool rows(const QImage& rgb, int count) {
-    if (setjmp(png_jmpbuf(png_))) return false;
-    for (int y = 0; y < count; ++y) png_write_row(png_, rgb.constScanLine(y));
-    return true;
-  }
-  bool finish() {
-    if (setjmp(png_jmpbuf(png_))) return false;
-    png_write_end(png_, info_);
-    return std::fflush(file_) == 0;
+  LevelStrips(const MapScene& sc, const LevelArt& art, QSize canvas) : sc_(sc), art_(art), canvas_(canvas) {}
+  bool draw(QImage& strip, int top) override {
+    {
+      QPainter p(&strip);
+      p.translate(0, -top);
+      paint_map(p, sc_, art_, canvas_, QRectF(0, top, canvas_.width(), strip.height()));
+    }
+    return !art_.scaled.failed();
   }
 
  private:
-  std::FILE* file_ = nullptr;
-  png_structp png_ = nullptr;
-  png_infop info_ = nullptr;
+  const MapScene& sc_;
+  FrozenArt art_;
+  QSize canvas_;
 };
+
+int fail(const char* why) {
+  std::fprintf(stderr, "render_level: %s\n", why);
+  return 1;
+}
 
 struct Options {
   int level = 0;
@@ -80,11 +68,11 @@ struct Options {
   bool frame = false;
 };
 
-int render(const Json& payload, const char* out, const Options& o) {
+int render(const Json& payload, const std::string& out, const Options& o) {
   Document doc;
   doc.map_i = o.level;
   doc.setup(QStringLiteral("render"), payload);
-  if (!doc._has_map()) return std::fputs("render_level: the game has no level\n", stderr), 1;
+  if (!doc._has_map()) return fail("the game has no level");
   TextureCache art(doc);
   CanvasState view;
   view.zoom = o.zoom;
@@ -92,35 +80,37 @@ int render(const Json& payload, const char* out, const Options& o) {
   MapScene sc = build_scene(doc, view, QColor());  // nothing is selected offline: no accent drawn
   const QRectF b = o.frame ? QRectF(-640, -360, 1280, 720) : level_bounds(sc);
   const int w = int(std::ceil(b.width())), h = int(std::ceil(b.height()));
-  if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxPixels) return std::fputs("render_level: nothing to draw\n", stderr), 1;
+  if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxPixels) return fail("nothing to draw");
   sc.cam = QPointF(-w / 2.0 - b.left(), -h / 2.0 - b.top());  // the bounds' corner at the image's corner
-  PngOut png(out);
-  if (!png.start(w, h)) return std::fputs("render_level: cannot write the image\n", stderr), 1;
-  QImage strip(w, kStrip, QImage::Format_ARGB32_Premultiplied);
-  for (int top = 0; top < h; top += kStrip) {
-    {
-      QPainter p(&strip);
-      p.translate(0, -top);
-      paint_map(p, sc, art, QSizeF(w, h), QRectF(0, top, w, kStrip));
-    }
-    if (!png.rows(strip.convertToFormat(QImage::Format_RGB888), std::min(kStrip, h - top)))
-      return std::fputs("render_level: cannot write the image\n", stderr), 1;
-  }
-  if (!png.finish()) return std::fputs("render_level: cannot write the image\n", stderr), 1;
-  std::printf("%s: %d x %d\n", out, w, h);
+  const LevelArt level_art(art, sc);
+  PngStrips job;
+  job.width = w;
+  job.height = h;
+  job.threads = int(std::min(6u, std::max(1u, std::thread::hardware_concurrency())));
+  job.painter = [&] { return std::make_unique<LevelStrips>(sc, level_art, QSize(w, h)); };
+  OutputFile file;
+  if (!file.open(out)) return fail("cannot write the image");
+  if (const std::string why = write_png_strips(job, file); !why.empty()) return fail(why.c_str());
+  std::printf("%s: %d x %d\n", out.c_str(), w, h);
   return 0;
 }
 
 int write_bench_payload(int n, const QString& out) {
-  QFile f(out);
-  if (n <= 0 || !f.open(QIODevice::WriteOnly)) return usage();
-  f.write(QByteArray::fromStdString(jr::dump(bench_level_payload(n))));
+  if (n <= 0) return usage();
+  // The benchmark palette's 128 x 64 tiles and 160-unit objects: a level whose image could not be
+  // drawn is refused before its cells are made.
+  if (int64_t(n) * n > kMaxMapCells || int64_t(n) * 128 * (int64_t(n) * 64 + 160) > kMaxPixels)
+    return fail("that level is too large to draw");
+  OutputFile f;
+  const std::string text = jr::dump(bench_level_payload(n));
+  if (!f.open(QFile::encodeName(out).toStdString()) || !f.write(text) || !f.commit()) return fail("cannot write the payload");
   return 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  use_offscreen_platform();
+  QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   QStringList files;
   for (const QString& a : args)
@@ -129,12 +119,12 @@ int main(int argc, char** argv) {
   if (!bench_n.isEmpty()) return files.size() == 1 ? write_bench_payload(bench_n.toInt(), files[0]) : usage();
   if (files.size() != 2) return usage();
   Json payload;
-  if (!read_payload(files[0], &payload)) return std::fputs("render_level: cannot read the payload\n", stderr), 1;
+  if (!read_payload(files[0], &payload)) return fail("cannot read the payload");
   Options o;
   o.grid = switch_value(args, QStringLiteral("grid")) != u"0";
   o.level = switch_value(args, QStringLiteral("level")).toInt();
   o.frame = !switch_value(args, QStringLiteral("frame")).isEmpty();
   const QString zoom = switch_value(args, QStringLiteral("zoom"));
   if (!zoom.isEmpty()) o.zoom = clamp_zoom(zoom.toDouble());
-  return render(payload, files[1].toLocal8Bit().constData(), o);
+  return render(payload, QFile::encodeName(files[1]).toStdString(), o);
 }

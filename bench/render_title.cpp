@@ -1,12 +1,17 @@
 // render_title <look-id> <width>x<height> <seconds> out.png [--title=T] [--eyebrow=E] [--subtitle=S]
 //              [--start=L] [--accent=#rrggbb]
 // Draws one frame of a title-screen look, as the editor's preview does, into a PNG.
+#include "offscreen_tool.h"
+#include "output_file.h"
 #include "zevador_edit/title/look.h"
 #include "zevador_edit/title/start_settings.h"
 #include "zevador_edit/document/presets.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -49,11 +54,7 @@ bool apply_option(Json& def, const QString& arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Platform chatter (runtime dir, fonts) would drown the one-line error this tool promises.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-    if (type >= QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(msg));
-  });
+  use_offscreen_platform();
   QGuiApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 5) return fail("usage: render_title <look-id> <width>x<height> <seconds> out.png [--title=...]");
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     if (!apply_option(def, a[i])) return fail(QStringLiteral("unknown option \"%1\"").arg(a[i]));
 
   QImage img(W, H, QImage::Format_ARGB32_Premultiplied);
+  if (img.isNull()) return fail(QStringLiteral("cannot allocate a %1 x %2 image").arg(W).arg(H));
   img.fill(QColor::fromRgbF(0.031f, 0.024f, 0.059f));  // the editor's background
   {
     QPainter p(&img);
@@ -78,6 +80,12 @@ int main(int argc, char** argv) {
     const Json& ts = def["titleScreen"];
     title::draw_preview(p, look, title::make_frame(look, W, H, t, title::_start_accent(ts), title::preview_texts(def)));
   }
-  if (!img.save(a[4], "PNG")) return fail(QStringLiteral("cannot write \"%1\"").arg(a[4]));
+  QByteArray png;
+  QBuffer buf(&png);
+  buf.open(QIODevice::WriteOnly);
+  OutputFile out;
+  if (!QImageWriter(&buf, "PNG").write(img) || !out.open(QFile::encodeName(a[4]).toStdString()) || !out.write(png.constData(), size_t(png.size())) ||
+      !out.commit())
+    return fail(QStringLiteral("cannot write \"%1\"").arg(a[4]));
   return 0;
 }

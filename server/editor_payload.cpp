@@ -3,6 +3,9 @@
 #include "server/crypto.h"
 #include "server/house_kit.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 Json empty_studio() {
   Json s = Json::object();
@@ -33,19 +36,71 @@ Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio) {
   return out;
 }
 
-Json editor_payload(const Game& g, const std::vector<OwnedAsset>& owned) {
-  Json studio = jr::parse_object(g.studio);
-  Json palette = jr::parse_object(g.palette);
-  return {{"name", g.name},
-          {"template", g.template_id},
-          {"def", jr::parse_object(g.def)},
-          {"studio", studio},
-          {"palette", palette.empty() ? jr::object(house_kit(), "palette") : palette},
-          {"placeables", placeables_of(owned, studio)},
-          {"levelPresets", jr::list(house_kit(), "levelPresets")},
-          {"startScreenPresets", jr::list(house_kit(), "startScreenPresets")},
-          {"published", g.published},
-          {"updatedAt", g.updated_at}};
+namespace {
+enum CharKind : uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kControl };
+
+// The stored def and palette are the service's own jr::dump text of an object, so they are passed
+// on as they are: parsing 1 MB only to write the same text again cost most of a large game's
+// answer (a full validating pass costs as much). This scan, one pass without allocating, guards
+// against a row cut short or garbled: one object, its brackets matched outside strings.
+bool is_object_text(const std::string& t) {
+  static const auto kinds = [] {
+    std::array<uint8_t, 256> k{};
+    for (int c = 0; c < 0x20; ++c) k[size_t(c)] = kControl;
+    k['"'] = kQuote, k['\\'] = kEscape, k['{'] = k['['] = kOpen, k['}'] = k[']'] = kClose;
+    return k;
+  }();
+  if (t.size() < 2 || t.front() != '{') return false;
+  std::string open;  // the brackets not yet closed
+  bool in_string = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const uint8_t k = kinds[static_cast<unsigned char>(t[i])];
+    if (k == kPlain) continue;
+    if (in_string) {
+      if (k == kEscape) ++i;
+      else if (k == kQuote) in_string = false;
+      else if (k == kControl) return false;
+    } else if (k == kQuote) {
+      in_string = true;
+    } else if (k == kOpen) {
+      open.push_back(t[i] == '{' ? '}' : ']');
+    } else if (k == kClose) {
+      if (open.empty() || open.back() != t[i]) return false;
+      open.pop_back();
+      if (open.empty() && i + 1 != t.size()) return false;
+    }
+  }
+  return open.empty() && !in_string;
+}
+}  // namespace
+
+std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
+  const Json studio = jr::parse_object(g.studio);
+  // An empty palette (no key at all) is served as the house kit's.
+  const bool own_palette = is_object_text(g.palette) && g.palette.find('"') != std::string::npos;
+  const std::string def = is_object_text(g.def) ? std::string() : jr::dump(jr::parse_object(g.def));
+  const std::string kit_palette = own_palette ? std::string() : jr::dump(jr::object(house_kit(), "palette"));
+  // The same fields, in the same order, as the parsed payload would be written with.
+  const std::string head = jr::dump(Json{{"name", g.name}, {"template", g.template_id}});
+  const std::string tail = jr::dump(Json{{"placeables", placeables_of(owned, studio)},
+                                         {"levelPresets", jr::list(house_kit(), "levelPresets")},
+                                         {"startScreenPresets", jr::list(house_kit(), "startScreenPresets")},
+                                         {"published", g.published},
+                                         {"updatedAt", g.updated_at}});
+  const std::string studio_text = jr::dump(studio);
+  std::string out;
+  out.reserve(head.size() + g.def.size() + def.size() + studio_text.size() + g.palette.size() + kit_palette.size() +
+              tail.size() + 32);
+  out.append(head, 0, head.size() - 1);
+  out += ",\"def\":";
+  out += def.empty() ? g.def : def;
+  out += ",\"studio\":";
+  out += studio_text;
+  out += ",\"palette\":";
+  out += own_palette ? g.palette : kit_palette;
+  out += ',';
+  out.append(tail, 1);
+  return out;
 }
 
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now) {

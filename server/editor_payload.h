@@ -6,8 +6,8 @@
 #include <vector>
 
 /// The payload of a stored game: its def and studio, the house palette and presets, and
-/// the account's own sprites as placeables.
-Json editor_payload(const Game& g, const std::vector<OwnedAsset>& owned);
+/// the account's own sprites as placeables, as JSON text.
+std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned);
 /// The account's generated and bought sprites as placeables, named after the game's cast.
 Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio);
 /// A new game with a fresh id from a name and a definition; studio empty, house palette.

@@ -2,10 +2,12 @@
 
 #include <chrono>
 
-void send_json(httplib::Response& res, int status, const Json& body) {
+void send_json(httplib::Response& res, int status, const Json& body) { send_json_text(res, status, jr::dump(body)); }
+
+void send_json_text(httplib::Response& res, int status, const std::string& text) {
   res.status = status;
   res.set_header("Cache-Control", "no-store");
-  res.set_content(jr::dump(body), "application/json");
+  res.set_content(text, "application/json");
 }
 
 void send_error(httplib::Response& res, int status, const std::string& message) {

@@ -8,6 +8,8 @@
 
 /// Answers status with the JSON text of body.
 void send_json(httplib::Response& res, int status, const Json& body);
+/// Sends text that is JSON already.
+void send_json_text(httplib::Response& res, int status, const std::string& text);
 /// Answers status with {"error": message}.
 void send_error(httplib::Response& res, int status, const std::string& message);
 /// Parses the request body as a JSON object; answers 400 and gives false when it is not one.

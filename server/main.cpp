@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <malloc.h>
 #include <pthread.h>
 #include <thread>
 
@@ -48,6 +49,8 @@ int serve(Store& store, const Options& o) {
   ServerLimits limits;
   limits.request = std::chrono::milliseconds(o.request_deadline_ms);
   ServiceServer svr(limits);
+  // Head and body leave in two writes; without this the body waits for the client's delayed ACK (~40 ms).
+  svr.set_tcp_nodelay(true);
   int port = o.port == 0 ? svr.bind_to_any_port(o.bind) : (svr.bind_to_port(o.bind, o.port) ? o.port : -1);
   if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << " (in use?)\n", 1;
   if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
@@ -72,6 +75,11 @@ int serve(Store& store, const Options& o) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  // A large game's answer takes a few buffers of a megabyte or more. Above glibc's default threshold
+  // each one is a fresh mapping, faulted in and zeroed page by page on every answer (more than half
+  // of its time); kept on the heap they are reused.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   std::string error;
   auto opts = parse_options(argc, argv, error);
   if (!opts) return std::cerr << error << "\n" << usage_text(), 2;

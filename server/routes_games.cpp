@@ -16,7 +16,7 @@ void open(Service& s, const httplib::Request& req, httplib::Response& res, int64
   const std::string id = req.matches[1];
   auto g = is_id(id) ? s.store().game(user, id) : std::nullopt;
   if (!g) return send_error(res, 404, "no such game");
-  send_json(res, 200, editor_payload(*g, s.store().owned_assets(user)));
+  send_json_text(res, 200, editor_payload_text(*g, s.store().owned_assets(user)));
 }
 
 // Reads the save body strictly, so a bad field stores nothing at all.

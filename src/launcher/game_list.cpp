@@ -135,5 +135,5 @@ QCoro::Task<> Launcher::open_flow(QString id) {
     co_return;
   }
   _status->clear();
-  _open_editor_data(id, r.data);
+  _open_editor_data(id, std::move(r.data));
 }

@@ -37,8 +37,10 @@ void Launcher::start() {
   bg_->setPalette(pal);
   build_home();
   if (!_arg(QStringLiteral("editor-smoke")).isEmpty()) {
-    const Json sample = _smoke_data(!_arg(QStringLiteral("with-level")).isEmpty());
-    QTimer::singleShot(0, this, [this, sample] { _open_editor_data(QStringLiteral("smoke-project"), sample); });
+    Json sample = _smoke_data(!_arg(QStringLiteral("with-level")).isEmpty());
+    QTimer::singleShot(0, this, [this, sample = std::move(sample)]() mutable {
+      _open_editor_data(QStringLiteral("smoke-project"), std::move(sample));
+    });
     return;
   }
   _load_session();
@@ -58,9 +60,9 @@ void Launcher::resizeEvent(QResizeEvent* e) {
   if (_editor) _editor->setGeometry(rect());
 }
 
-void Launcher::_open_editor_data(const QString& id, const Json& payload) {
+void Launcher::_open_editor_data(const QString& id, Json payload) {
   auto* ed = new Editor(this);
-  ed->setup(this, id, payload);
+  ed->setup(this, id, std::move(payload));
   connect(ed, &Editor::closed, this, &Launcher::_edit_closed);
   _editor = ed;
   _home->hide();

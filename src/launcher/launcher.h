@@ -50,7 +50,7 @@ class Launcher : public QWidget, public EditorHost {
   /// The value of switch "--key": "1" when bare, the text after "=", or "".
   QString _arg(const QString& key) const;
   /// Creates the editor for a game and shows it over the home card.
-  void _open_editor_data(const QString& id, const Json& payload);
+  void _open_editor_data(const QString& id, Json payload);
   /// When the editor closes: the home card returns and the list reloads.
   void _edit_closed();
   /// After 0.8 s and one more frame, writes the window's image to path and quits.

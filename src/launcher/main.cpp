@@ -1,9 +1,13 @@
 #include "common/settings.h"
+#include "launcher/first_paint.h"
 #include "launcher/launcher.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 int main(int argc, char** argv) {
+  QElapsedTimer started;
+  started.start();
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Game Launcher"));
   QCoreApplication::setOrganizationName(QStringLiteral("RO Zodaro"));
@@ -12,6 +16,7 @@ int main(int argc, char** argv) {
   Launcher launcher(args);
   launcher.resize(1280, 800);
   launcher.start();
+  report_first_paint(&launcher, started);
   launcher.show();
   return app.exec();
 }

@@ -37,6 +37,7 @@ const QImage& TileCache::get(const QImage& src, const TileLook& look) {
   if (it == tiles_.end()) {
     it = tiles_.emplace(key, Entry{make(src, look), true}).first;
     bytes_ += it->second.img.sizeInBytes();
+    if (it->second.img.isNull() && !look.size.isEmpty()) failed_ = true;
   }
   it->second.used = true;
   return it->second.img;

@@ -28,7 +28,10 @@ class TileCache {
   void clear() {
     tiles_.clear();
     bytes_ = 0;
+    failed_ = false;
   }
+  /// Whether a copy could not be allocated since the last clear (its art was drawn as nothing).
+  bool failed() const { return failed_; }
   /// Copies held.
   size_t size() const { return tiles_.size(); }
 
@@ -40,4 +43,5 @@ class TileCache {
   };
   std::map<Key, Entry> tiles_;  // node-based: handed-out references survive inserts
   qsizetype bytes_ = 0;
+  bool failed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "zevador_edit/document/presets.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 Json take(Json& payload, const char* key, bool want_object) {
@@ -20,6 +21,12 @@ bool non_empty_list(const Json& owner, const char* obj_key, const char* list_key
   if (!o || !o->is_object()) return false;
   const Json* l = jr::at(*o, list_key);
   return l && l->is_array() && !l->empty();
+}
+
+// A palette size within 1 and MAX_TILE_SIZE; the default when it is no finite number.
+double cell_size(const Json& palette, const char* key, double def) {
+  const double v = jr::real(palette, key, def);
+  return std::isfinite(v) ? std::clamp(v, 1.0, MAX_TILE_SIZE) : def;
 }
 }  // namespace
 
@@ -61,9 +68,9 @@ void Document::setup(const QString& id, Json&& payload) {
   }
 
   projection = jr::text(palette, "projection", QStringLiteral("iso"));
-  tile_w = jr::real(palette, "tileW", 128);
-  tile_h = jr::real(palette, "tileH", 64);
-  object_h = jr::real(palette, "objectH", 160);
+  tile_w = cell_size(palette, "tileW", 128);
+  tile_h = cell_size(palette, "tileH", 64);
+  object_h = cell_size(palette, "objectH", 160);
   default_tile = jr::text(palette, "defaultTile", QStringLiteral("grass"));
   palette_index.rebuild(palette);
 }

@@ -6,6 +6,10 @@
 #include <QString>
 
 #include <cstdint>
+/// The largest tile width, tile height and object height a palette may ask for, in map units.
+/// Art is decoded at most 4096 pixels a side, so larger cells would only stretch it; unbounded,
+/// one cell of 40,000 units asked for gigabytes per scaled copy. Smaller than 1 is taken as 1.
+constexpr double MAX_TILE_SIZE = 4096;
 
 class Document {
  public:

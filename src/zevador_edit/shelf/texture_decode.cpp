@@ -35,6 +35,14 @@ QByteArray svg_data(const QString& source) {
   return QByteArray::fromPercentEncoding(payload(source).toUtf8());
 }
 
+// The header's size is checked before any pixel is decoded.
+QImage read_fitting(QImageReader& reader) {
+  if (!fits(reader.size())) return {};
+  QImage img = reader.read();
+  if (img.isNull() || !fits(img.size())) return {};
+  return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage decode_base64(const QString& source, const char* format) {
   QByteArray bytes;
   if (!strict_base64(payload(source).toLatin1(), &bytes)) return {};
@@ -96,17 +104,26 @@ QImage decode_raster(const QByteArray& bytes, const char* format) {
   QBuffer buf;
   buf.setData(bytes);
   buf.open(QIODevice::ReadOnly);
-  QImageReader reader(&buf, format);
-  if (!fits(reader.size())) return {};  // the header's size, known before any pixel is decoded
-  QImage img = reader.read();
-  if (img.isNull() || !fits(img.size())) return {};
-  return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImageReader named(&buf, format);
+  // Guessing from the content first loads every installed image plugin (about 25 ms); the format
+  // is known, so the guess is left for bytes the named format cannot read at all.
+  named.setAutoDetectImageFormat(false);
+  if (named.canRead()) return read_fitting(named);
+  buf.seek(0);
+  QImageReader guessed(&buf, format);
+  return read_fitting(guessed);
+}
+
+const char* remote_format(const QByteArray& body) {
+  if (body.size() >= 12 && body.startsWith("RIFF") && body.mid(8, 4) == "WEBP") return "webp";
+  if (body.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  return nullptr;
 }
 
 QImage decode_remote(const QByteArray& body) {
-  if (body.size() > MAX_IMAGE_BODY) return {};
-  QImage img = decode_raster(body, "webp");
-  return img.isNull() ? decode_raster(body, "png") : img;
+  const char* format = remote_format(body);
+  if (body.size() > MAX_IMAGE_BODY || !format) return {};
+  return decode_raster(body, format);
 }
 
 bool strict_base64(const QByteArray& text, QByteArray* out) {

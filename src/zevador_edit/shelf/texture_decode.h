@@ -27,6 +27,8 @@ QImage decode_source(const QString& source);
 QImage decode_svg(const QByteArray& svg);
 /// Bytes read as the given format ("png", "webp", "jpeg"); null when corrupt, truncated or too large.
 QImage decode_raster(const QByteArray& bytes, const char* format);
+/// "webp" or "png" by the body's first bytes; nullptr for anything else.
+const char* remote_format(const QByteArray& body);
 /// A fetched body: WebP, else PNG; null when neither or too long.
 QImage decode_remote(const QByteArray& body);
 /// Base64 as standardised (padded, no stray characters); false for a malformed or cut text.

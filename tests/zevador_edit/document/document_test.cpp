@@ -106,6 +106,26 @@ TEST(Setup, PaletteOrderIsKept) {
   EXPECT_EQ(jr::dump(save_body(d)).find("zeta") == std::string::npos, true);  // palette is not saved
 }
 
+struct SizeCase {
+  const char* palette;
+  double tile_w, tile_h, object_h;
+};
+class PaletteSizes : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(PaletteSizes, StayWithinWhatArtCanBeDrawnAt) {
+  const SizeCase& c = GetParam();
+  const Document d = made(c.palette);
+  EXPECT_EQ(d.tile_w, c.tile_w);
+  EXPECT_EQ(d.tile_h, c.tile_h);
+  EXPECT_EQ(d.object_h, c.object_h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PaletteSizes, ::testing::Values(
+    SizeCase{R"({"palette":{}})", 128, 64, 160},
+    SizeCase{R"({"palette":{"tileW":96.5,"tileH":48,"objectH":4096}})", 96.5, 48, 4096},
+    SizeCase{R"({"palette":{"tileW":40000,"tileH":40000,"objectH":1e300}})", MAX_TILE_SIZE, MAX_TILE_SIZE, MAX_TILE_SIZE},
+    SizeCase{R"({"palette":{"tileW":0,"tileH":-64,"objectH":0.25}})", 1, 1, 1}));
+
 TEST(Setup, SecondCallKeepsEditorState) {
   Document d = made(R"({"def":{"maps":[{"w":1,"h":1},{"w":1,"h":1}]}})");
   d.map_i = 1;
