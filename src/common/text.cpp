@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <limits>
 
@@ -80,3 +81,13 @@ QString first_chars(const QString& s, int n) {
 }
 
 QString upper(const QString& s) { return s.toUpper(); }
+
+QString cut_chars(const QString& s, int n) {
+  const QString head = first_chars(s, n);
+  if (head.size() == s.size()) return s;
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, s);
+  graphemes.setPosition(head.size());
+  if (graphemes.isAtBoundary()) return head;
+  const qsizetype back = graphemes.toPreviousBoundary();
+  return back > 0 ? s.left(back) : QString();
+}

@@ -13,5 +13,9 @@ int64_t typed_whole(const QString& s);
 /// The first n characters (code points, not UTF-16 units or bytes) of s.
 QString first_chars(const QString& s, int n);
 
+/// At most n characters (code points) of s, cut back to the last whole character as a reader sees
+/// it, so a letter never loses its accent nor an emoji its joiner.
+QString cut_chars(const QString& s, int n);
+
 /// Upper-cases by the Unicode rules.
 QString upper(const QString& s);

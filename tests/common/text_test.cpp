@@ -47,6 +47,24 @@ TEST(FirstChars, CountsCodePointsNotUnits) {
   EXPECT_EQ(first_chars(QStringLiteral("abc"), 0), QString());
 }
 
+TEST(Text, CutCharsNeverSplitsWhatAReaderSeesAsOne) {
+  const QString e_acute = QString::fromUtf8("e\u0301");  // e and a combining accent
+  struct Case {
+    QString in;
+    int n;
+    QString out;
+  } cases[] = {
+      {QStringLiteral("abcdef"), 4, QStringLiteral("abcd")},
+      {QStringLiteral("abc"), 4, QStringLiteral("abc")},
+      {QStringLiteral("ab") + e_acute, 3, QStringLiteral("ab")},  // the accent would be cut off
+      {QStringLiteral("ab") + e_acute, 4, QStringLiteral("ab") + e_acute},
+      {QString::fromUtf8("x😀y"), 2, QString::fromUtf8("x😀")},  // two UTF-16 units, one character
+      {QString::fromUtf8("👩‍💻z"), 2, QString()},                // a joined emoji stays whole or goes
+      {QString::fromUtf8("ééé"), 2, QString::fromUtf8("éé")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cut_chars(c.in, c.n), c.out) << c.in.toStdString() << " " << c.n;
+}
+
 TEST(Uid, IsMillisecondsThenRandomInLowerHex) {
   EXPECT_EQ(uid_from(300, 0xab12), QStringLiteral("12cab12"));
   EXPECT_EQ(uid_from(0, 0), QStringLiteral("00"));

@@ -1,5 +1,5 @@
 // The editor payload's text: the stored parts are passed on as they are, and read as before.
-#include "sample/sample_project.h"
+#include "server/house_kit.h"
 #include "server/editor_payload.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +7,17 @@
 namespace {
 // The payload as it was built from parsed parts, written once at the end.
 Json reference_payload(const Game& g, const std::vector<OwnedAsset>& owned) {
-  const Json kit = _smoke_data(false);
+  const Json& kit = house_kit();
   Json studio = jr::parse_object(g.studio);
   Json palette = jr::parse_object(g.palette);
   return {{"name", g.name},
           {"template", g.template_id},
           {"def", jr::parse_object(g.def)},
           {"studio", studio},
-          {"palette", palette.empty() ? kit["palette"] : palette},
+          {"palette", palette.empty() ? jr::object(kit, "palette") : palette},
           {"placeables", placeables_of(owned, studio)},
-          {"levelPresets", kit["levelPresets"]},
-          {"startScreenPresets", kit["startScreenPresets"]},
+          {"levelPresets", jr::list(kit, "levelPresets")},
+          {"startScreenPresets", jr::list(kit, "startScreenPresets")},
           {"published", g.published},
           {"updatedAt", g.updated_at}};
 }
