@@ -2,8 +2,10 @@
 // The editor: one game, one window-sized frame over the launcher, four modes.
 #include "common/json_read.h"
 #include "zevador_edit/canvas/canvas_state.h"
+#include "zevador_edit/create/gen_state.h"
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/shelf/shelf_state.h"
+#include "zevador_edit/store/shop_state.h"
 
 #include <QWidget>
 
@@ -36,6 +38,8 @@ class Editor : public QWidget {
   Document doc;
   CanvasState canvas;
   ShelfState shelf;
+  GenState gen;
+  ShopState shop;
   std::unique_ptr<TextureCache> textures;
   /// The canvas widget, which the modes draw on; nullptr before start().
   MapView* map_view = nullptr;
@@ -52,6 +56,14 @@ class Editor : public QWidget {
   void _set_mode(const QString& mode);
   /// Rebuilds the tool rail and the bottom shelf, then the status line and the selection bar.
   void _refresh_build_ui();
+  /// Rebuilds the bottom shelf alone, leaving the status line as it is.
+  void _rebuild_bottom();
+  /// Writes the coin balance into the coin pill.
+  void _refresh_coins();
+  /// Puts a flow's own message on the status line; it stays until the next _refresh_status.
+  void show_status(const QString& text);
+  /// The status line's text.
+  QString status_text() const;
   /// Rebuilds the side panel for the current mode.
   void _build_side();
   /// Writes the status line from the mode, tool, selection and dirty.

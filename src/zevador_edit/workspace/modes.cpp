@@ -53,6 +53,16 @@ void Editor::_refresh_build_ui() {
   _refresh_sel_bar(*this);
 }
 
+void Editor::_rebuild_bottom() {
+  if (bottom) _build_bottom(*this, bottom);
+}
+
+void Editor::show_status(const QString& text) {
+  if (status_lbl) status_lbl->setText(text);
+}
+
+QString Editor::status_text() const { return status_lbl ? status_lbl->text() : QString(); }
+
 void Editor::_build_side() {
   clear_layout(side);
   auto* holder = new QWidget;
