@@ -3,6 +3,7 @@
 #include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "zevador_edit/workspace/colours.h"
+#include "zevador_edit/workspace/wrap_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,8 +24,8 @@ QString _flat(const QColor& fill, const QColor& border, int radius, int border_w
 }
 
 QLabel* _lab(const QString& text, int size, const QColor& colour, bool bold) {
-  QLabel* l = _label(text, bold ? _sans(700) : _sans(), size, colour);
-  l->setWordWrap(true);
+  auto* l = new WrapLabel(text);
+  style_label(l, bold ? _sans(700) : _sans(), size, colour, true);
   return l;
 }
 
