@@ -41,6 +41,13 @@ void drop_stale_selection(Editor& ed) {
   if (!there) ed.canvas.sel = Json::object();
 }
 
+// An edit of the selection from the rail, the bar or a key, as one undo step.
+bool sel_edit(Editor& ed, EditKind kind, bool (*op)(EditTarget), bool sel_changes) {
+  if (!run_edit(ed, kind, 0, op)) return false;
+  after_edit(ed, sel_changes);
+  return true;
+}
+
 void after_history(Editor& ed) {
   drop_stale_selection(ed);
   after_edit(ed, true);
@@ -78,11 +85,7 @@ bool _move_sel(Editor& ed, const PickResult& at, int gesture) {
   return true;
 }
 
-bool _rotate_sel(Editor& ed) {
-  if (!run_edit(ed, EditKind::rotate, 0, [](EditTarget t) { return _rotate_sel(t); })) return false;
-  after_edit(ed, false);
-  return true;
-}
+bool _rotate_sel(Editor& ed) { return sel_edit(ed, EditKind::rotate, _rotate_sel, false); }
 
 bool _delete_sel(Editor& ed) {
   if (ed.canvas.sel.empty()) return false;
@@ -92,11 +95,7 @@ bool _delete_sel(Editor& ed) {
   return done;
 }
 
-bool _dup_sel(Editor& ed) {
-  if (!run_edit(ed, EditKind::duplicate, 0, [](EditTarget t) { return _dup_sel(t); })) return false;
-  after_edit(ed, true);
-  return true;
-}
+bool _dup_sel(Editor& ed) { return sel_edit(ed, EditKind::duplicate, _dup_sel, true); }
 
 void _undo(Editor& ed) {
   ed.history.undo();

@@ -1,45 +1,17 @@
 #include "zevador_edit/canvas/rail.h"
 
+#include "zevador_edit/canvas/canvas_buttons.h"
 #include "zevador_edit/canvas/canvas_edits.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/rebuild.h"
-#include "widgets/builders.h"
 
 #include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <functional>
-
-namespace {
-QColor alpha(QColor c, double a) {
-  c.setAlphaF(float(a));
-  return c;
-}
-}  // namespace
-
-QPushButton* _tool_btn(const QString& glyph, const QString& tooltip, bool active, bool danger) {
-  auto* b = new QPushButton(glyph);
-  QFont f = _sans(600);
-  f.setPixelSize(15);
-  b->setFont(f);
-  b->setFixedSize(38, 38);
-  b->setToolTip(tooltip);
-  b->setCursor(Qt::PointingHandCursor);
-  b->setFocusPolicy(Qt::NoFocus);
-  const QColor ink = active ? ec::GREEN : ec::SOFT;
-  const QColor fill = active ? alpha(ec::GREEN, 0.1) : QColor(Qt::transparent);
-  const QColor border = active ? alpha(ec::GREEN, 0.5) : alpha(ec::LINE, 0.14);
-  const QColor hover_ink = danger ? ec::RED : ec::GREEN;
-  const QColor hover_border = danger ? alpha(ec::RED, 0.6) : alpha(ec::GREEN, 0.5);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
-                                  " font-size: 15px; padding: 0; outline: none; }"
-                                  "QPushButton:hover { color: %4; border-color: %5; }")
-                       .arg(css(fill), css(ink), css(border), css(hover_ink), css(hover_border)));
-  return b;
-}
 
 void _build_rail(Editor& ed, QVBoxLayout* rail) {
   if (!rail) return;

@@ -1,5 +1,6 @@
 #include "zevador_edit/canvas/sel_bar.h"
 
+#include "zevador_edit/canvas/canvas_buttons.h"
 #include "zevador_edit/canvas/canvas_edits.h"
 #include "zevador_edit/canvas/map_hook.h"
 #include "zevador_edit/document/map_cells.h"
@@ -20,11 +21,6 @@ QFrame* bar_of(const Editor& ed) {
   return ed.map_view ? ed.map_view->findChild<QFrame*>(QStringLiteral("selBar"), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-QColor alpha(QColor c, double a) {
-  c.setAlphaF(float(a));
-  return c;
-}
-
 // Where the selected thing stands, or nothing when it is no longer on the level.
 bool sel_standing(Editor& ed, QPointF& at) {
   const Json& map = ed.doc._map();
@@ -42,27 +38,11 @@ void hide(QFrame* bar) {
 }
 }  // namespace
 
-QPushButton* _mini_btn(const QString& glyph, const QString& tooltip, const QColor& ink) {
-  auto* b = new QPushButton(glyph);
-  QFont f = _sans(700);
-  f.setPixelSize(13);
-  b->setFont(f);
-  b->setFixedSize(28, 28);
-  b->setToolTip(tooltip);
-  b->setCursor(Qt::PointingHandCursor);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; border-radius: 6px;"
-                                  " font-size: 13px; padding: 0; outline: none; }"
-                                  "QPushButton:hover { background: %2; }")
-                       .arg(css(ink), css(alpha(ink, 0.14))));
-  return b;
-}
-
 void _build_sel_bar(Editor&, QWidget* canvas) {
   auto* bar = new QFrame(canvas);
   bar->setObjectName(QStringLiteral("selBar"));
   bar->setStyleSheet(QStringLiteral("#selBar { background: %1; border: 1px solid %2; border-radius: 9px; }")
-                         .arg(css(ec::rgbaf(0.04, 0.028, 0.086, 0.94)), css(alpha(ec::GREEN, 0.4))));
+                         .arg(css(ec::rgbaf(0.04, 0.028, 0.086, 0.94)), css(with_alpha(ec::GREEN, 0.4))));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(4, 4, 4, 4);
   row->setSpacing(2);

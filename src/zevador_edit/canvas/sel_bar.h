@@ -1,8 +1,5 @@
 #pragma once
 class Editor;
-class QColor;
-class QPushButton;
-class QString;
 class QWidget;
 
 /// Makes the floating selection bar inside the canvas, hidden and empty, once per editor.
@@ -11,5 +8,3 @@ void _build_sel_bar(Editor& ed, QWidget* canvas);
 void _refresh_sel_bar(Editor& ed);
 /// Places the bar centred 8 pixels above the selected thing, or hides it; whenever the view may have moved.
 void _position_sel_bar(Editor& ed);
-/// A selection bar button: 28 x 28, its glyph in ink, a faint fill of ink under the pointer.
-QPushButton* _mini_btn(const QString& glyph, const QString& tooltip, const QColor& ink);
