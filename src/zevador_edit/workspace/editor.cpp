@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTimer>
@@ -38,6 +39,8 @@ Editor::~Editor() = default;
 void Editor::setup(EditorHost* host, const QString& id, Json payload) {
   host_ = host;
   doc.setup(id, std::move(payload));
+  history.clear();
+  canvas.last_tile = doc.default_tile.toStdString();
 }
 
 void Editor::start() {
@@ -90,25 +93,44 @@ void Editor::start() {
   // Children made after the editor is shown stay hidden until shown themselves.
   for (QWidget* w : {bg_, static_cast<QWidget*>(map_view), static_cast<QWidget*>(top_bar), static_cast<QWidget*>(tab_holder)})
     w->show();
-  layout_regions();
-  _apply_mode();
-  _load_me(*this);
   tick_ = new QTimer(this);
   tick_->setInterval(16);
   connect(tick_, &QTimer::timeout, this, &Editor::tick);
-  tick_->start();
+  layout_regions();
+  _apply_mode();
+  _load_me(*this);
+  map_view->setFocus();
   map_view->update();
 }
 
-void Editor::tick() {
+void Editor::tick() { _redraw_canvas(); }
+
+// The clock runs only for the modes whose canvas moves by itself (the title preview); the level
+// canvas is drawn when something it shows changes, so an idle editor costs nothing.
+void Editor::follow_mode_clock() {
+  if (!tick_) return;
+  if (!editing() && !tick_->isActive())
+    tick_->start();
+  else if (editing() && tick_->isActive())
+    tick_->stop();
+}
+
+void Editor::_redraw_canvas() {
   if (!map_view) return;
-  map_view->update();
   _position_sel_bar(*this);
+  map_view->update();
+}
+
+void Editor::keyPressEvent(QKeyEvent* e) {
+  e->ignore();  // the mode's hook accepts the keys it acts on
+  _map_input(e);
+  if (!e->isAccepted()) QWidget::keyPressEvent(e);
 }
 
 void Editor::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   layout_regions();
+  _redraw_canvas();  // the bar keeps inside the canvas's new edges
 }
 
 void Editor::layout_regions() {

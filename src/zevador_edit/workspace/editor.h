@@ -2,6 +2,7 @@
 // The editor: one game, one window-sized frame over the launcher, four modes.
 #include "common/json_read.h"
 #include "zevador_edit/canvas/canvas_state.h"
+#include "zevador_edit/canvas/edit_commands.h"
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/shelf/shelf_state.h"
 
@@ -34,6 +35,8 @@ class Editor : public QWidget {
   void start();
 
   Document doc;
+  /// Undo and redo of level edits; every step done, undone or redone marks the game changed.
+  EditHistory history{doc, [this] { doc.touch(); }};
   CanvasState canvas;
   ShelfState shelf;
   std::unique_ptr<TextureCache> textures;
@@ -62,6 +65,10 @@ class Editor : public QWidget {
   void _draw_empty(QPainter& p, const QString& headline, const QString& text);
   /// Pointer and key events over the canvas, for the current mode.
   void _map_input(QEvent* e);
+  /// Something the canvas shows changed: place the selection bar and draw the canvas anew.
+  void _redraw_canvas();
+  /// Forgets every undo step, as when the levels they were made on have been replaced.
+  void clear_history() { history.clear(); }
 
   /// Closes unless there are unsaved changes: emits closed(), then the editor goes.
   void _close();
@@ -77,6 +84,8 @@ class Editor : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  /// Key presses that no control consumed.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void build_top_bar();
@@ -84,6 +93,7 @@ class Editor : public QWidget {
   void _update_map_label();
   void layout_regions();
   void tick();
+  void follow_mode_clock();
 
   EditorHost* host_ = nullptr;
   const Mode* mode_;

@@ -34,7 +34,8 @@ void Editor::_apply_mode() {
   }
   _refresh_status();
   _refresh_sel_bar(*this);
-  map_view->update();
+  follow_mode_clock();
+  _redraw_canvas();
 }
 
 void Editor::_set_mode(const QString& name) {
@@ -51,6 +52,7 @@ void Editor::_refresh_build_ui() {
   _build_bottom(*this, bottom);
   _refresh_status();
   _refresh_sel_bar(*this);
+  _redraw_canvas();  // a new tool, toggle or level shows on the canvas
 }
 
 void Editor::_build_side() {
