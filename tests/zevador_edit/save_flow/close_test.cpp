@@ -50,10 +50,12 @@ TEST_F(SaveFlowTest, MyGamesWhoseSaveFailsStaysOpenAndASecondPressLeaves) {
   ASSERT_TRUE(stayed.wait(5000));
   EXPECT_EQ(stall.puts(), 2);
 
-  // Right after: leaves without saving, and the kept copy goes with the choice.
+  // Right after: one last try, then it leaves without saving, and the kept copy goes with the choice.
+  QSignalSpy closed(ed.data(), &Editor::closed);
   ASSERT_TRUE(click(ed, kBack));
+  ASSERT_TRUE(closed.size() == 1 || closed.wait(5000));
   EXPECT_EQ(l->_editor, nullptr);
-  EXPECT_EQ(stall.puts(), 2);
+  EXPECT_EQ(stall.puts(), 3);
   EXPECT_FALSE(QFile::exists(kept));
 }
 
