@@ -16,12 +16,10 @@ const QString kMail = QStringLiteral("dana@example.com"), kPass = QStringLiteral
 TEST_F(EndToEnd, KilledAppReopensTheGameWithTheEditMarkedChanged) {
   ServiceFixture svc;
   ASSERT_TRUE(svc.ok());
-  ASSERT_TRUE(svc.add_user(kMail, kPass));
   // The same names as the app itself: one data folder, credential entry and recovery folder for both.
   QCoreApplication::setOrganizationName(QStringLiteral("RO Zodaro"));
   QCoreApplication::setApplicationName(QStringLiteral("Game Launcher"));
-  auto l = started(svc);
-  sign_in_with(*l, kMail, kPass);
+  auto l = signed_in_as(svc, kMail, kPass);
   ASSERT_TRUE(list_shows(*l, QStringLiteral("My first game")));
   ASSERT_TRUE(cred::wait_for_writes(5000));
   const std::string token = svc.login(kMail, kPass);

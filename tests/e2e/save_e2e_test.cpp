@@ -37,9 +37,7 @@ QLineEdit* title_field(Editor& ed) {
 TEST_F(EndToEnd, EditsAreSavedAndSurviveAServiceThatStops) {
   ServiceFixture svc;
   ASSERT_TRUE(svc.ok());
-  ASSERT_TRUE(svc.add_user(kMail, kPass));
-  auto l = started(svc);
-  sign_in_with(*l, kMail, kPass);
+  auto l = signed_in_as(svc, kMail, kPass);
   Editor* ed = open_listed(*l, kGame);
   ASSERT_NE(ed, nullptr);
 
