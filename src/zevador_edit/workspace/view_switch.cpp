@@ -51,6 +51,11 @@ QCoro::Task<bool> Editor::reload_payload() {
     co_return false;
   }
   textures->clear();
+  // Edits made while the payload travelled are newer than what it serves: they stay, still unsaved.
+  if (doc.dirty() && r.data.is_object()) {
+    r.data["def"] = doc.def;
+    r.data["studio"] = doc.studio;
+  }
   doc.setup(doc.project_id, std::move(r.data));
   noted_rev_ = doc.revision();
   canvas.cam = QPointF(0, 0);

@@ -66,6 +66,21 @@ TEST_F(SaveFlowTest, ActivePillAndABusyEditorDoNothing) {
   EXPECT_EQ(stall.puts(), 1);
 }
 
+TEST_F(SaveFlowTest, EditDuringTheReloadIsKeptAndStaysUnsaved) {
+  StallServer stall;
+  stall.get_answer = {StallServer::Kind::status, 200, 400};
+  auto l = signed_in(stall.site());
+  l->_open_editor_data(game, served(game));
+  Editor& ed = *l->_editor;
+  ed._switch_template(QStringLiteral("top"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stall.puts() == 1 && !ed.busy; }, 5000));
+  retitle(ed, QStringLiteral("Typed while reloading"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == u"Now in Top-down view."; }, 5000)) << status_text(ed).toStdString();
+  EXPECT_EQ(jr::str(ed.doc.def, "title"), "Typed while reloading");
+  EXPECT_EQ(ed.doc.template_, u"top");
+  EXPECT_TRUE(ed.doc.dirty());
+}
+
 struct SwitchFailure {
   const char* name;
   StallServer::Answer put, get;
