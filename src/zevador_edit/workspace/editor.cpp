@@ -2,8 +2,11 @@
 
 #include "zevador_edit/canvas/sel_bar.h"
 #include "zevador_edit/create/coins.h"
+#include "zevador_edit/document/save_body.h"
+#include "zevador_edit/save/recovery_store.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/colours.h"
+#include "zevador_edit/workspace/editor_host.h"
 #include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
 #include "zevador_edit/workspace/mode_table.h"
@@ -13,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,14 +37,28 @@ Editor::Editor(QWidget* parent)
   connect(textures.get(), &TextureCache::arrived, this, [this] {
     if (map_view) map_view->update();
   });
+  doc.on_touch([this] { note_revision(); });
 }
 Editor::~Editor() = default;
 
 void Editor::setup(EditorHost* host, const QString& id, Json payload) {
   host_ = host;
+  const QString account = host ? host->account_email() : QString();
+  std::optional<recovery::Recovered> kept;
+  if (!account.isEmpty()) {
+    recovery_ = std::make_unique<RecoveryStore>(account, id);
+    kept = recovery_->load();
+  }
+  if (kept) payload = recovery::apply_recovered(std::move(payload), *kept);
   doc.setup(id, std::move(payload));
   history.clear();
   canvas.last_tile = doc.default_tile.toStdString();
+  if (kept) {
+    // Work the service never confirmed is still unsaved, and stays kept until a save lands.
+    doc.touch();
+    opening_status_ = recovery::recovered_status(kept->written);
+  }
+  noted_rev_ = kept ? -1 : doc.revision();
 }
 
 void Editor::start() {
@@ -99,6 +117,10 @@ void Editor::start() {
   layout_regions();
   _apply_mode();
   _load_me(*this);
+  auto* save_key = new QShortcut(QKeySequence::Save, this);
+  save_key->setContext(Qt::WindowShortcut);
+  connect(save_key, &QShortcut::activated, this, [this] { _save(); });
+  if (!opening_status_.isEmpty()) show_status(opening_status_);
   map_view->setFocus();
   map_view->update();
 }
@@ -127,6 +149,13 @@ void Editor::keyPressEvent(QKeyEvent* e) {
   if (!e->isAccepted()) QWidget::keyPressEvent(e);
 }
 
+void Editor::note_revision() {
+  // Every change passes Document::touch(), which calls this: the store writes at most every 2 s.
+  if (!recovery_ || noted_rev_ == doc.revision()) return;
+  noted_rev_ = doc.revision();
+  if (doc.dirty()) recovery_->note_change([this] { return save_body(doc); });
+}
+
 void Editor::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   layout_regions();
@@ -137,6 +166,7 @@ void Editor::layout_regions() {
   if (!map_view) return;
   const int W = width(), H = height();
   bg_->setGeometry(0, 0, W, H);
+  if (modal_layer) modal_layer->setGeometry(0, 0, W, H);
   top_bar->setGeometry(0, 0, W, kTopBar);
   tab_holder->setGeometry(0, kTopBar, W, kTabRowBottom - kTopBar);
   side_bg->setGeometry(0, kTabRowBottom, kSideW, H - kTabRowBottom);

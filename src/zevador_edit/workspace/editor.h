@@ -6,6 +6,7 @@
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/shelf/shelf_state.h"
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
 
 #include <memory>
@@ -15,10 +16,12 @@ class MapView;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QNetworkAccessManager;
 class QPainter;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
+class RecoveryStore;
 class TextureCache;
 struct Mode;
 
@@ -70,17 +73,37 @@ class Editor : public QWidget {
   /// Forgets every undo step, as when the levels they were made on have been replaced.
   void clear_history() { history.clear(); }
 
-  /// Closes unless there are unsaved changes: emits closed(), then the editor goes.
+  /// Saves what changed (waiting for a save in flight first), then emits closed() and goes. A failed
+  /// save keeps the editor open; a second press right after leaves without saving.
   void _close();
-  void _save();
-  void _play();
-  void _switch_template(const QString& next);
+  /// PUT of the save body; ends when the answer came or the save refused to start (already busy).
+  /// Outcome: dirty() and the status line.
+  QCoro::Task<> _save(QString template_override = {});
+  /// Opens the play test in the browser, saving first; the "LET'S BEGIN" prompt when nothing plays.
+  QCoro::Task<> _play();
+  /// Saves with the other view, reloads the payload and sets the editor up again.
+  QCoro::Task<> _switch_template(QString next);
   void _show_begin();
   void _hide_begin();
+
+  /// A save runs, from its token check to its answer.
+  bool busy = false;
+  /// The "LET'S BEGIN" prompt while shown.
+  QWidget* modal_layer = nullptr;
+  /// The save's limit on the whole request; tests shorten it.
+  int save_timeout_ms = 30000;
+  /// The status line's text.
+  QString status_text() const;
+  /// Unsaved work is kept here while the account is known; nullptr otherwise.
+  RecoveryStore* recovery() const { return recovery_.get(); }
 
  signals:
   /// The editor is closing; it is deleted once the current event has been handled.
   void closed();
+  /// A close found its save failed and stayed open.
+  void stayed_open();
+  /// A save ended, whatever its outcome (also one that refused to start).
+  void save_ended();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -94,6 +117,12 @@ class Editor : public QWidget {
   void layout_regions();
   void tick();
   void follow_mode_clock();
+  void show_status(const QString& text);
+  QCoro::Task<> close_flow();
+  /// Sends the PUT; the HTTP status, 0 without an answer, -1 when it could not be started.
+  QCoro::Task<int> put_body(QByteArray body);
+  QCoro::Task<bool> reload_payload();
+  void note_revision();
 
   EditorHost* host_ = nullptr;
   const Mode* mode_;
@@ -112,4 +141,12 @@ class Editor : public QWidget {
   QLabel* status_lbl = nullptr;
   QLabel* map_lbl = nullptr;
   QLabel* coins_lbl = nullptr;
+
+  QNetworkAccessManager* net_ = nullptr;  // the editor's own requests end with it
+  bool closing_ = false;
+  int64_t leave_armed_rev_ = -1;  // a failed closing save at this revision: the next press leaves
+  int last_save_status_ = 0;
+  int64_t noted_rev_ = 0;
+  QString opening_status_;
+  std::unique_ptr<RecoveryStore> recovery_;  // declared after doc: it may read doc while it goes
 };
