@@ -4,6 +4,7 @@
 #include "zevador_edit/canvas/projection.h"
 
 #include <QPointF>
+#include <QString>
 
 struct CanvasState {
   Json tool = {{"mode", "move"}};
@@ -13,6 +14,7 @@ struct CanvasState {
   double zoom = ZOOM_START;
   bool snap_on = true;  ///< people snap to cells
   bool grid_on = true;
+  QString last_tile;  ///< the ground the rail's paint button takes up (the palette's default at setup)
   bool _panning = false, _painting = false, _drag_sel = false;  ///< pointer gestures under way
 
   /// Back to the move tool with nothing selected or hovered, as every change of mode does.

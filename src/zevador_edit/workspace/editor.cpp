@@ -38,6 +38,7 @@ Editor::~Editor() = default;
 void Editor::setup(EditorHost* host, const QString& id, Json payload) {
   host_ = host;
   doc.setup(id, std::move(payload));
+  canvas.last_tile = doc.default_tile;
 }
 
 void Editor::start() {

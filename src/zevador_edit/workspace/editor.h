@@ -2,7 +2,9 @@
 // The editor: one game, one window-sized frame over the launcher, four modes.
 #include "common/json_read.h"
 #include "zevador_edit/canvas/canvas_state.h"
+#include "zevador_edit/create/avatar.h"
 #include "zevador_edit/document/document.h"
+#include "zevador_edit/shelf/inspector.h"
 #include "zevador_edit/shelf/shelf_state.h"
 
 #include <QWidget>
@@ -36,6 +38,8 @@ class Editor : public QWidget {
   Document doc;
   CanvasState canvas;
   ShelfState shelf;
+  Inspector inspector;  ///< the bottom shelf's inspector, remade with the shelf
+  Avatar avatar;        ///< the creator's choices, fresh for every editor
   std::unique_ptr<TextureCache> textures;
   /// The canvas widget, which the modes draw on; nullptr before start().
   MapView* map_view = nullptr;
@@ -56,6 +60,8 @@ class Editor : public QWidget {
   void _build_side();
   /// Writes the status line from the mode, tool, selection and dirty.
   void _refresh_status();
+  /// Puts text on the status line as it stands, without the unsaved ending.
+  void _set_status(const QString& text);
   /// Draws the canvas for the current mode, then the map label.
   void _draw_workspace(QPainter& p);
   /// The empty-canvas notice: a headline and a text in a box centred on the canvas.

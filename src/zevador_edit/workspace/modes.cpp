@@ -93,6 +93,10 @@ void Editor::_refresh_status() {
   status_lbl->setText(msg);
 }
 
+void Editor::_set_status(const QString& text) {
+  if (status_lbl) status_lbl->setText(text);
+}
+
 void Editor::_draw_workspace(QPainter& p) {
   if (mode_->hooks.draw) mode_->hooks.draw(*this, p);
   _update_map_label();
