@@ -56,6 +56,8 @@ QScrollArea* cards_row(Editor& ed) {
   _fill_shelf(ed, row);
   row->addStretch(1);
   scroll->setWidget(inner);
+  // setWidget fills the row with the window colour; the shelf's own fill must show through.
+  inner->setAutoFillBackground(false);
   scroll->viewport()->setAutoFillBackground(false);
   return scroll;
 }

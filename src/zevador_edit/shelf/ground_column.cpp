@@ -32,7 +32,9 @@ QWidget* _ground_column(Editor& ed) {
   auto* lines = new QVBoxLayout(column);
   lines->setContentsMargins(0, 0, 0, 0);
   lines->setSpacing(6);
-  lines->addWidget(kit::_lab(ground_column_title(ed.doc.projection, ed.doc.template_), 9, ec::MUTED, true));
+  QLabel* title = kit::_lab(ground_column_title(ed.doc.projection, ed.doc.template_), 9, ec::MUTED, true);
+  title->setWordWrap(false);
+  lines->addWidget(title);
   auto* grid = new QGridLayout;
   grid->setSpacing(5);
   const Json& tool = ed.canvas.tool;
