@@ -12,18 +12,20 @@
 namespace {
 constexpr int kMargin = 6, kGap = 3, kPictureH = 52, kMinW = 92, kMaxHintW = 140, kFootGap = 5;
 
+QFont sized(int weight, int px) {
+  QFont f = _sans(weight);
+  f.setPixelSize(px);
+  return f;
+}
+
 struct CardFonts {
-  QFont name, badge, sub;
+  QFont name = sized(700, 10), badge = sized(700, 8), sub = sized(400, 8);
+  QFontMetrics name_m{name}, badge_m{badge}, sub_m{sub};
+  int height = kMargin * 2 + kPictureH + kGap * 2 + name_m.height() + badge_m.height();
 };
 // Made once: a shelf of many cards would otherwise resolve the same fonts for each.
 const CardFonts& fonts() {
-  static const CardFonts f = [] {
-    CardFonts c{_sans(700), _sans(700), _sans(400)};
-    c.name.setPixelSize(10);
-    c.badge.setPixelSize(8);
-    c.sub.setPixelSize(8);
-    return c;
-  }();
+  static const CardFonts f;
   return f;
 }
 
@@ -47,16 +49,16 @@ ShelfCard::ShelfCard(const QImage* picture, QString name, QString sub, QString b
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-QSize ShelfCard::minimumSizeHint() const {
-  const CardFonts& f = fonts();
-  return {kMinW, kMargin * 2 + kPictureH + kGap * 2 + line_h(f.name) + line_h(f.badge)};
-}
+QSize ShelfCard::minimumSizeHint() const { return {kMinW, fonts().height}; }
 
 QSize ShelfCard::sizeHint() const {
-  const CardFonts& f = fonts();
-  const int foot = QFontMetrics(f.badge).horizontalAdvance(badge_) + kFootGap + QFontMetrics(f.sub).horizontalAdvance(sub_);
-  const int content = std::max(QFontMetrics(f.name).horizontalAdvance(name_), foot);
-  return {std::clamp(content + kMargin * 2, kMinW, kMaxHintW), minimumSizeHint().height()};
+  if (hint_w_ == 0) {
+    const CardFonts& f = fonts();
+    const int foot = f.badge_m.horizontalAdvance(badge_) + kFootGap + f.sub_m.horizontalAdvance(sub_);
+    const int content = std::max(f.name_m.horizontalAdvance(name_), foot);
+    hint_w_ = std::clamp(content + kMargin * 2, kMinW, kMaxHintW);
+  }
+  return {hint_w_, fonts().height};
 }
 
 void ShelfCard::paintEvent(QPaintEvent*) {

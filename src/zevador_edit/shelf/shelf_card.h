@@ -44,6 +44,7 @@ class ShelfCard final : public QWidget {
   QString name_, sub_, badge_;
   QColor ink_;
   bool active_;
+  mutable int hint_w_ = 0;  // measured once; the texts never change
 };
 
 /// A shelf card; picture may be nullptr (no picture).
