@@ -4,6 +4,7 @@
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
 
 #include <QPainter>
@@ -41,13 +42,8 @@ void _draw_character_preview(Editor& ed, QPainter& p) {
   const double W = size.width(), H = size.height();
   bands(p, W, H);
   const QRectF card(W / 2 - 260, H / 2 - 310, 520, 620);
+  kit::_paint_panel(p, card, ec::CARD, ec::GREEN);
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  QColor border = ec::GREEN;
-  border.setAlphaF(0.58f);
-  p.setPen(QPen(border, 2));
-  p.setBrush(ec::CARD);
-  p.drawRoundedRect(card.adjusted(1, 1, -1, -1), 18, 18);
   const Avatar& a = ed.avatar;
   line(p, card, 58, preview_name(a), 30, ec::CREAM);
   line(p, card, 88, preview_role(a), 13, ec::GREEN);

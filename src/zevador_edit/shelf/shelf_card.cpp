@@ -29,11 +29,22 @@ const CardFonts& fonts() {
   return f;
 }
 
-int line_h(const QFont& f) { return QFontMetrics(f).height(); }
 }  // namespace
 
 bool _clicked(const QMouseEvent* e) {
   return e && e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton;
+}
+
+ShelfPressable::ShelfPressable() { setCursor(Qt::PointingHandCursor); }
+
+void ShelfPressable::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  if (_clicked(e) && on_press) on_press();
+}
+
+void ShelfPressable::enterEvent(QEnterEvent* e) {
+  QWidget::enterEvent(e);
+  if (on_enter) on_enter();
 }
 
 ShelfCard::ShelfCard(const QImage* picture, QString name, QString sub, QString badge, QColor ink, bool active)
@@ -44,7 +55,6 @@ ShelfCard::ShelfCard(const QImage* picture, QString name, QString sub, QString b
       ink_(ink),
       active_(active) {
   setObjectName(QStringLiteral("shelfCard"));
-  setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -79,34 +89,24 @@ void ShelfCard::paintEvent(QPaintEvent*) {
   }
   const CardFonts& f = fonts();
   int y = kMargin + kPictureH + kGap;
-  const int name_h = line_h(f.name);
+  const int name_h = f.name_m.height();
   p.setFont(f.name);
   p.setPen(ec::CREAM);
   p.drawText(QRect(kMargin, y, inner_w, name_h), Qt::AlignCenter | Qt::TextSingleLine,
              QFontMetrics(f.name).elidedText(name_, Qt::ElideRight, inner_w));
   y += name_h + kGap;
 
-  const QFontMetrics bm(f.badge), sm(f.sub);
+  const QFontMetrics &bm = f.badge_m, &sm = f.sub_m;
   const int badge_w = bm.horizontalAdvance(badge_);
   const QString sub = sm.elidedText(sub_, Qt::ElideRight, std::max(0, inner_w - badge_w - kFootGap));
   const int foot_w = badge_w + kFootGap + sm.horizontalAdvance(sub);
-  const int x = kMargin + std::max(0, (inner_w - foot_w) / 2), foot_h = line_h(f.badge);
+  const int x = kMargin + std::max(0, (inner_w - foot_w) / 2), foot_h = f.badge_m.height();
   p.setFont(f.badge);
   p.setPen(ink_);
   p.drawText(QRect(x, y, badge_w, foot_h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, badge_);
   p.setFont(f.sub);
   p.setPen(ec::MUTED);
   p.drawText(QRect(x + badge_w + kFootGap, y, inner_w, foot_h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, sub);
-}
-
-void ShelfCard::mousePressEvent(QMouseEvent* e) {
-  e->accept();
-  if (_clicked(e) && on_press) on_press();
-}
-
-void ShelfCard::enterEvent(QEnterEvent* e) {
-  QWidget::enterEvent(e);
-  if (on_enter) on_enter();
 }
 
 ShelfCard* _card(const QImage* picture, const QString& name, const QString& sub, const QString& badge,

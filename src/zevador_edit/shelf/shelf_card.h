@@ -13,16 +13,27 @@ class QMouseEvent;
 /// True for a press of the left button (not its release): cards act on that press.
 bool _clicked(const QMouseEvent* e);
 
-class ShelfCard final : public QWidget {
+/// A shelf widget that acts on the left press and tells when the pointer enters it.
+class ShelfPressable : public QWidget {
+  Q_OBJECT
+
+ public:
+  ShelfPressable();
+  /// Called on a left press; the handler may rebuild the shelf that holds this widget.
+  std::function<void()> on_press;
+  /// Called when the pointer enters.
+  std::function<void()> on_enter;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+};
+
+class ShelfCard final : public ShelfPressable {
   Q_OBJECT
 
  public:
   ShelfCard(const QImage* picture, QString name, QString sub, QString badge, QColor ink, bool active);
-
-  /// Called on a left press; the handler may rebuild the shelf that holds this card.
-  std::function<void()> on_press;
-  /// Called when the pointer enters the card.
-  std::function<void()> on_enter;
 
   const QString& name() const { return name_; }
   const QString& sub() const { return sub_; }
@@ -36,8 +47,6 @@ class ShelfCard final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
 
  private:
   QImage picture_;

@@ -15,7 +15,6 @@ ShelfSwatch::ShelfSwatch(const QImage& picture, const QString& tooltip, QSize ce
     : picture_(active ? brightened(picture, 1.2) : picture), active_(active) {
   setFixedSize(cell);
   setToolTip(tooltip);
-  setCursor(Qt::PointingHandCursor);
 }
 
 void ShelfSwatch::paintEvent(QPaintEvent*) {
@@ -24,16 +23,6 @@ void ShelfSwatch::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QSize fit = picture_.size().scaled(size(), Qt::KeepAspectRatio);
   p.drawImage(QRect(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit), picture_);
-}
-
-void ShelfSwatch::mousePressEvent(QMouseEvent* e) {
-  e->accept();
-  if (_clicked(e) && on_press) on_press();
-}
-
-void ShelfSwatch::enterEvent(QEnterEvent* e) {
-  QWidget::enterEvent(e);
-  if (on_enter) on_enter();
 }
 
 QImage brightened(const QImage& img, double factor) {

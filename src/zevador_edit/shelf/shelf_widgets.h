@@ -1,5 +1,7 @@
 #pragma once
 // The shelf's small widgets: ground swatches, chips and vertical rules.
+#include "zevador_edit/shelf/shelf_card.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -10,20 +12,15 @@ class QFrame;
 class QPushButton;
 
 /// An image button that shows its picture scaled to fit and centred; active draws it 1.2 times brighter.
-class ShelfSwatch final : public QWidget {
+class ShelfSwatch final : public ShelfPressable {
   Q_OBJECT
 
  public:
   ShelfSwatch(const QImage& picture, const QString& tooltip, QSize cell, bool active);
-
-  std::function<void()> on_press;  ///< a left press
-  std::function<void()> on_enter;  ///< the pointer entered
   bool active() const { return active_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
 
  private:
   QImage picture_;
