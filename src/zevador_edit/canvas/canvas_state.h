@@ -4,6 +4,7 @@
 #include "zevador_edit/canvas/projection.h"
 
 #include <QPointF>
+#include <QString>
 
 #include <string>
 

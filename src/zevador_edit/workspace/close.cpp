@@ -22,7 +22,7 @@ QCoro::Task<> Editor::close_flow() {
   if (doc.dirty() && !leave_anyway) {
     leave_armed_rev_ = doc.revision();
     closing_ = false;
-    show_status(QStringLiteral("Save failed (%1). Press ◂ MY GAMES again to leave without saving.")
+    _set_status(QStringLiteral("Save failed (%1). Press ◂ MY GAMES again to leave without saving.")
                     .arg(last_save_status_));
     emit stayed_open();
     co_return;

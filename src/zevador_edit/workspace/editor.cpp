@@ -120,7 +120,7 @@ void Editor::start() {
   auto* save_key = new QShortcut(QKeySequence::Save, this);
   save_key->setContext(Qt::WindowShortcut);
   connect(save_key, &QShortcut::activated, this, [this] { _save(); });
-  if (!opening_status_.isEmpty()) show_status(opening_status_);
+  if (!opening_status_.isEmpty()) _set_status(opening_status_);
   map_view->setFocus();
   map_view->update();
 }

@@ -3,7 +3,9 @@
 #include "common/json_read.h"
 #include "zevador_edit/canvas/canvas_state.h"
 #include "zevador_edit/canvas/edit_commands.h"
+#include "zevador_edit/create/avatar.h"
 #include "zevador_edit/document/document.h"
+#include "zevador_edit/shelf/inspector.h"
 #include "zevador_edit/shelf/shelf_state.h"
 
 #include <QCoro/QCoroTask>
@@ -42,6 +44,8 @@ class Editor : public QWidget {
   EditHistory history{doc, [this] { doc.touch(); }};
   CanvasState canvas;
   ShelfState shelf;
+  Inspector inspector;  ///< the bottom shelf's inspector, remade with the shelf
+  Avatar avatar;        ///< the creator's choices, fresh for every editor
   std::unique_ptr<TextureCache> textures;
   /// The canvas widget, which the modes draw on; nullptr before start().
   MapView* map_view = nullptr;
@@ -62,6 +66,8 @@ class Editor : public QWidget {
   void _build_side();
   /// Writes the status line from the mode, tool, selection and dirty.
   void _refresh_status();
+  /// Puts text on the status line as it stands, without the unsaved ending.
+  void _set_status(const QString& text);
   /// Draws the canvas for the current mode, then the map label.
   void _draw_workspace(QPainter& p);
   /// The empty-canvas notice: a headline and a text in a box centred on the canvas.
@@ -117,7 +123,6 @@ class Editor : public QWidget {
   void layout_regions();
   void tick();
   void follow_mode_clock();
-  void show_status(const QString& text);
   QCoro::Task<> close_flow();
   /// Sends the PUT; the HTTP status, 0 without an answer, -1 when it could not be started.
   QCoro::Task<int> put_body(QByteArray body);

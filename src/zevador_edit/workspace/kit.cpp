@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -130,6 +131,17 @@ QString _panel_style(const QColor& fill, const QColor& border) {
   QColor b = border;
   b.setAlphaF(0.58f);
   return QStringLiteral("background: %1; border: 2px solid %2; border-radius: 18px;").arg(css(fill), css(b));
+}
+
+void _paint_panel(QPainter& p, const QRectF& box, const QColor& fill, const QColor& border) {
+  QColor b = border;
+  b.setAlphaF(0.58f);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(b, 2));
+  p.setBrush(fill);
+  p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 18, 18);
+  p.restore();
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include "zevador_edit/shelf/bottom.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
 #include "zevador_edit/workspace/mode_table.h"
 #include "zevador_edit/workspace/rebuild.h"
@@ -95,6 +96,10 @@ void Editor::_refresh_status() {
   status_lbl->setText(msg);
 }
 
+void Editor::_set_status(const QString& text) {
+  if (status_lbl) status_lbl->setText(text);
+}
+
 void Editor::_draw_workspace(QPainter& p) {
   if (mode_->hooks.draw) mode_->hooks.draw(*this, p);
   _update_map_label();
@@ -116,13 +121,8 @@ void Editor::_draw_empty(QPainter& p, const QString& headline, const QString& te
   const QRectF canvas(QPointF(0, 0), map_view ? QSizeF(map_view->size()) : QSizeF(p.device()->width(), p.device()->height()));
   p.fillRect(canvas, ec::BG);
   const QRectF box(canvas.center().x() - 260, canvas.center().y() - 110, 520, 220);
+  kit::_paint_panel(p, box, ec::CARD_2, ec::GREEN);
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  QColor border = ec::GREEN;
-  border.setAlphaF(0.58f);
-  p.setPen(QPen(border, 2));
-  p.setBrush(ec::CARD_2);
-  p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 18, 18);
   QFont head;
   head.setPixelSize(28);
   p.setFont(head);

@@ -17,13 +17,13 @@
 QCoro::Task<> Editor::_save(QString template_override) {
   if (busy) co_return;
   busy = true;
-  show_status(QStringLiteral("Saving..."));
+  _set_status(QStringLiteral("Saving..."));
   QPointer<Editor> self(this);
   const bool fresh = host_ && co_await host_->_ensure_token();
   if (!self) co_return;
   if (!fresh) {
     last_save_status_ = 0;
-    show_status(QStringLiteral("Sign in expired. Reopen the creator."));
+    _set_status(QStringLiteral("Sign in expired. Reopen the creator."));
     busy = false;
     emit save_ended();
     co_return;
@@ -35,13 +35,13 @@ QCoro::Task<> Editor::_save(QString template_override) {
   busy = false;
   last_save_status_ = status < 0 ? 0 : status;
   if (status < 0) {
-    show_status(QStringLiteral("Save failed. Check the connection."));
+    _set_status(QStringLiteral("Save failed. Check the connection."));
   } else if (status == 200) {
     doc.saved(rev);
     if (!doc.dirty() && recovery_) recovery_->clear();
-    show_status(QStringLiteral("Saved and synced to your game page."));
+    _set_status(QStringLiteral("Saved and synced to your game page."));
   } else {
-    show_status(QStringLiteral("Save failed (%1).").arg(status));
+    _set_status(QStringLiteral("Save failed (%1).").arg(status));
   }
   emit save_ended();
 }
@@ -68,10 +68,6 @@ QCoro::Task<int> Editor::put_body(QByteArray body) {
   if (err == QNetworkReply::OperationCanceledError || err == QNetworkReply::TimeoutError) status = 0;
   reply->deleteLater();
   co_return status;
-}
-
-void Editor::show_status(const QString& text) {
-  if (status_lbl) status_lbl->setText(text);
 }
 
 QString Editor::status_text() const { return status_lbl ? status_lbl->text() : QString(); }

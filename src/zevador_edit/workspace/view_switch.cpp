@@ -11,14 +11,14 @@
 QCoro::Task<> Editor::_switch_template(QString next) {
   if (busy || next == doc.template_) co_return;
   QPointer<Editor> self(this);
-  show_status(QStringLiteral("Switching view... your levels come with you."));
+  _set_status(QStringLiteral("Switching view... your levels come with you."));
   doc.def["template"] = next.toStdString();
   doc.touch();
   co_await _save(next);
   if (!self) co_return;
   if (last_save_status_ != 200) {
     doc.def["template"] = doc.template_.toStdString();
-    show_status(QStringLiteral("Could not switch the view: saving failed. Try again in a minute."));
+    _set_status(QStringLiteral("Could not switch the view: saving failed. Try again in a minute."));
     co_return;
   }
   // Edits made while the save travelled would be thrown away by the reload: they go first.
@@ -27,11 +27,11 @@ QCoro::Task<> Editor::_switch_template(QString next) {
     if (!self) co_return;
   }
   if (doc.dirty()) {
-    show_status(QStringLiteral("Could not switch the view: saving failed. Try again in a minute."));
+    _set_status(QStringLiteral("Could not switch the view: saving failed. Try again in a minute."));
     co_return;
   }
   if (!co_await reload_payload() || !self) co_return;
-  show_status(QStringLiteral("Now in ") + template_label(doc.template_) + QStringLiteral(" view."));
+  _set_status(QStringLiteral("Now in ") + template_label(doc.template_) + QStringLiteral(" view."));
 }
 
 QCoro::Task<bool> Editor::reload_payload() {
@@ -39,7 +39,7 @@ QCoro::Task<bool> Editor::reload_payload() {
   const bool fresh = host_ && co_await host_->_ensure_token();
   if (!self) co_return false;
   if (!fresh) {
-    show_status(QStringLiteral("Sign in expired. Reopen the creator."));
+    _set_status(QStringLiteral("Sign in expired. Reopen the creator."));
     co_return false;
   }
   Response r;
@@ -47,7 +47,7 @@ QCoro::Task<bool> Editor::reload_payload() {
     r = co_await host_->_ghttp(QStringLiteral("GET"), QStringLiteral("/editor/") + url_segment(doc.project_id));
   if (!self) co_return false;
   if (r.code != 200) {
-    show_status(QStringLiteral("Could not reload the game art. Close and reopen."));
+    _set_status(QStringLiteral("Could not reload the game art. Close and reopen."));
     co_return false;
   }
   textures->clear();
