@@ -72,9 +72,10 @@ void Launcher::_open_editor_data(const QString& id, Json payload) {
   ed->setGeometry(rect());
   ed->show();
   ed->raise();
-  ed->start();
+  // The mode asked for is set before the frame is built, so only that mode's panels are made.
   const QString mode = _arg(QStringLiteral("smoke-mode"));
   if (!mode.isEmpty()) ed->_set_mode(mode);
+  ed->start();
   if (!_arg(QStringLiteral("show-begin")).isEmpty()) ed->_show_begin();
   // Test switch: an edit made as typing into the title field would, for runs driven from outside.
   const QString title = _arg(QStringLiteral("test-edit-title"));
