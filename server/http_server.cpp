@@ -9,17 +9,23 @@ namespace {
 constexpr size_t kKeepAliveMax = 100;
 constexpr std::chrono::milliseconds kIdleSlice{50};
 
-// SO_REUSEADDR only: the library's default SO_REUSEPORT lets a second service share the port.
-void listen_options(int sock) {
-  int yes = 1;
-  setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
+constexpr int kBacklog = 1024;
 }  // namespace
 
 ServiceServer::ServiceServer(const ServerLimits& limits) : limits_(limits) {
-  set_socket_options(listen_options);
+  // SO_REUSEADDR only: the library's default SO_REUSEPORT lets a second service share the port.
+  set_socket_options([fd = listen_fd_](int sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    fd->store(sock);
+  });
   const size_t workers = limits_.workers;
   new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+}
+
+void ServiceServer::widen_backlog() {
+  // listen() again on a listening socket only changes the length of its queue.
+  if (const int fd = listen_fd_->load(); fd >= 0) ::listen(fd, kBacklog);
 }
 
 void ServiceServer::track(int sock) {

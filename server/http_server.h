@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <memory>
 #include <set>
 
 struct ServerLimits {
@@ -24,6 +25,9 @@ class ServiceServer final : public httplib::Server {
   /// Stops accepting, gives requests in flight the grace period, then closes every connection.
   /// listen_after_bind() returns once all workers are done. Safe to call from another thread.
   void shutdown();
+  /// Widens the listening socket's queue of waiting connections (the library asks for 5, so a
+  /// burst of clients would see connections dropped). Call after binding.
+  void widen_backlog();
 
  private:
   bool process_and_close_socket(int sock) override;
@@ -36,4 +40,5 @@ class ServiceServer final : public httplib::Server {
   std::mutex mu_;
   std::condition_variable drained_;
   std::set<int> open_;
+  std::shared_ptr<std::atomic<int>> listen_fd_ = std::make_shared<std::atomic<int>>(-1);
 };

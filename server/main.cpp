@@ -53,6 +53,7 @@ int serve(Store& store, const Options& o) {
   svr.set_tcp_nodelay(true);
   int port = o.port == 0 ? svr.bind_to_any_port(o.bind) : (svr.bind_to_port(o.bind, o.port) ? o.port : -1);
   if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << " (in use?)\n", 1;
+  svr.widen_backlog();
   if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
   ServiceConfig cfg{o.site.empty() ? default_site(o, port) : o.site, o.token_ttl, o.device_ttl};
   while (!cfg.site.empty() && cfg.site.back() == '/') cfg.site.pop_back();

@@ -57,6 +57,12 @@ QCoro::Task<> Launcher::projects_flow() {
     co_return;
   }
   show_games(jr::list(r.data, "projects"));
+  // --open-game: once per run, the named game opens as if its EDIT had been pressed.
+  const QString wanted = _arg(QStringLiteral("open-game"));
+  if (!wanted.isEmpty() && !opened_from_switch_) {
+    opened_from_switch_ = true;
+    _open_editor(wanted);
+  }
 }
 
 void Launcher::show_games(const Json& games) {

@@ -4,8 +4,10 @@
 #include "launcher/browser.h"
 #include "widgets/colours.h"
 #include "sample/sample_project.h"
+#include "zevador_edit/title/start_settings.h"
 #include "zevador_edit/workspace/editor.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
@@ -64,15 +66,20 @@ void Launcher::_open_editor_data(const QString& id, Json payload) {
   auto* ed = new Editor(this);
   ed->setup(this, id, std::move(payload));
   connect(ed, &Editor::closed, this, &Launcher::_edit_closed);
+  connect(ed, &Editor::stayed_open, this, [this] { quit_after_editor_ = false; });
   _editor = ed;
   _home->hide();
   ed->setGeometry(rect());
   ed->show();
   ed->raise();
-  ed->start();
+  // The mode asked for is set before the frame is built, so only that mode's panels are made.
   const QString mode = _arg(QStringLiteral("smoke-mode"));
   if (!mode.isEmpty()) ed->_set_mode(mode);
+  ed->start();
   if (!_arg(QStringLiteral("show-begin")).isEmpty()) ed->_show_begin();
+  // Test switch: an edit made as typing into the title field would, for runs driven from outside.
+  const QString title = _arg(QStringLiteral("test-edit-title"));
+  if (!title.isEmpty()) title::apply_start_field(ed->doc, title::StartField::Title, title);
   const QString shot = _arg(QStringLiteral("shot"));
   if (!shot.isEmpty()) _take_smoke_shot(shot);
 }
@@ -80,7 +87,26 @@ void Launcher::_open_editor_data(const QString& id, Json payload) {
 void Launcher::_edit_closed() {
   _editor = nullptr;
   _home->show();
+  if (quit_after_editor_) {
+    // The window's close waited for the editor; now it may go.
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
   _load_projects();
+}
+
+void Launcher::closeEvent(QCloseEvent* e) {
+  if (_editor && (_editor->doc.dirty() || _editor->busy)) {
+    e->ignore();
+    quit_after_editor_ = true;
+    _editor->_close();
+    return;
+  }
+  QWidget::closeEvent(e);
+}
+
+void Launcher::open_url(const QUrl& url) {
+  if (browser) browser->open(url);
 }
 
 void Launcher::_take_smoke_shot(const QString& path) {

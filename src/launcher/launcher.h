@@ -65,6 +65,7 @@ class Launcher : public QWidget, public EditorHost {
   QCoro::Task<bool> _ensure_token() override;
   QString identity_token() const override { return _id_token; }
   QString account_email() const override { return email; }
+  void open_url(const QUrl& url) override;
   /// Reads the session file and the credential store into the account state.
   void _load_session();
   /// Writes the account state to the session file and the credential store.
@@ -100,6 +101,8 @@ class Launcher : public QWidget, public EditorHost {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  /// With an editor open, the editor closes first (saving as ◂ MY GAMES does); the window follows.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void build_home();
@@ -128,6 +131,8 @@ class Launcher : public QWidget, public EditorHost {
   void add_game_row(const Json& game);
   void add_list_footer();
   int sign_ins_ = 0;
+  bool quit_after_editor_ = false;
+  bool opened_from_switch_ = false;
 
   QStringList args_;
   QWidget* bg_ = nullptr;

@@ -37,15 +37,19 @@ QFont _sans(int weight) {
   return f;
 }
 
-QLabel* _label(const QString& text, const QFont& font, int size, const QColor& colour) {
-  auto* l = new QLabel(text);
+void style_label(QLabel* l, const QFont& font, int size, const QColor& colour, bool wrap) {
   // Names, emails and messages come from the service or the creator: never read as markup.
   l->setTextFormat(Qt::PlainText);
   QFont f = font;
   f.setPixelSize(size);
   l->setFont(f);
-  l->setWordWrap(false);
+  l->setWordWrap(wrap);
   l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(colour)));
+}
+
+QLabel* _label(const QString& text, const QFont& font, int size, const QColor& colour) {
+  auto* l = new QLabel(text);
+  style_label(l, font, size, colour, false);
   return l;
 }
 

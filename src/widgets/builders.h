@@ -12,6 +12,8 @@ class QPushButton;
 QFont _sans(int weight = 400);
 /// A non-wrapping label in that font, pixel size and colour.
 QLabel* _label(const QString& text, const QFont& font, int size, const QColor& colour);
+/// Gives a label the look of _label (plain text, font at a pixel size, colour), wrapping or not.
+void style_label(QLabel* l, const QFont& font, int size, const QColor& colour, bool wrap);
 /// A push button, primary (accent fill) or secondary.
 QPushButton* _button(const QString& text, bool primary = true);
 /// A single-line field with a placeholder; masked hides what is typed.

@@ -24,6 +24,13 @@ class EndToEnd : public LauncherTest {
     l->show();
     return l;
   }
+  /// A new account on svc, signed in through the login box of a started launcher.
+  std::unique_ptr<Launcher> signed_in_as(const ServiceFixture& svc, const QString& mail, const QString& password) {
+    EXPECT_TRUE(svc.add_user(mail, password));
+    auto l = started(svc);
+    sign_in_with(*l, mail, password);
+    return l;
+  }
   /// The visible name label of the listed game, once the list shows it (at most 10 s), or nullptr.
   static QLabel* listed(Launcher& l, const QString& game) {
     QLabel* found = nullptr;

@@ -2,7 +2,7 @@
 // What the coin, generation and store tests share: the demo account's editor on a game, an
 // inspector of the shelf's shape to show store details in, and reads of the service's balances.
 #include "e2e/e2e_harness.h"
-#include "zevador_edit/store/store_shelf.h"
+#include "zevador_edit/shelf/shelf_probe.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
@@ -20,11 +20,14 @@ class Economy : public EndToEnd {
     if (!name || !click(name->parentWidget(), QStringLiteral("EDIT"))) return nullptr;
     if (!QTest::qWaitFor([&] { return launcher->_editor != nullptr; }, 10000)) return nullptr;
     Editor* ed = launcher->_editor;
+    ed->_set_mode(QStringLiteral("buy"));
     if (!QTest::qWaitFor([&] { return ed->gen.coins >= 0; }, 10000)) return nullptr;
     return ed;
   }
   static bool status_is(Editor& ed, const QString& text, int ms = 15000) {
-    return QTest::qWaitFor([&] { return ed.status_text() == text; }, ms);
+    const bool shown = QTest::qWaitFor([&] { return ed.status_text() == text; }, ms);
+    settle();
+    return shown;
   }
   /// An account's coins as the service stores them.
   static int64_t stored_coins(const ServiceFixture& svc, const char* email) {
@@ -50,20 +53,30 @@ class Economy : public EndToEnd {
     QTest::keyClicks(field, text);
   }
 
-  /// An inspector like the shelf's, standing on its own.
-  struct Inspector {
-    QWidget root;
-    InfoTarget info;
-    Inspector() {
-      auto* col = new QVBoxLayout(&root);
-      info = {new QLabel, new QLabel, new QLabel, new QVBoxLayout};
-      col->addWidget(info.kicker);
-      col->addWidget(info.name);
-      col->addWidget(info.desc);
-      col->addLayout(info.actions);
-      root.resize(320, 200);
-    }
-  };
-
+  /// The bottom shelf of the editor.
+  static QWidget& shelf(Editor& ed) { return *region(ed, "bottomShelf"); }
+  /// The shown control of this kind and object name on the shelf (a rebuild leaves the old ones
+  /// hidden until they are deleted), or nullptr.
+  template <class W>
+  static W* shown(Editor& ed, const QString& object_name) {
+    settle();
+    for (W* w : shelf(ed).findChildren<W*>(object_name))
+      if (w->isVisibleTo(&shelf(ed))) return w;
+    return nullptr;
+  }
+  /// Presses the shelf's chip or button with this object name; false when there is none.
+  [[nodiscard]] static bool tap(Editor& ed, const QString& object_name) {
+    auto* b = shown<QPushButton>(ed, object_name);
+    if (b) QTest::mouseClick(b, Qt::LeftButton);
+    settle();
+    return b != nullptr;
+  }
+  /// The store chip pressed and its listings in (the shelf rebuilt with them).
+  [[nodiscard]] static bool store_loaded(Editor& ed, const QString& chip_or_shelf = QStringLiteral("chip_store")) {
+    if (!tap(ed, chip_or_shelf)) return false;
+    const bool ready = QTest::qWaitFor([&] { return ed.shop.shop_state == u"ready"; }, 10000);
+    settle();
+    return ready;
+  }
   std::unique_ptr<Launcher> launcher;
 };

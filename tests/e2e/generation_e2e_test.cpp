@@ -1,6 +1,5 @@
 // Coins and sprite generation in the real editor against the real service.
 #include "e2e/economy_harness.h"
-#include "zevador_edit/create/gen_card.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,16 +7,18 @@
 namespace {
 const QString kGame = QStringLiteral("The Lantern Keepers");
 
-// The card's field and button, typed and pressed as the creator would.
-void press_generate(Editor& ed, QWidget* card, const QString& prompt, int presses = 1) {
-  auto* field = card->findChild<QLineEdit*>(QStringLiteral("genPrompt"));
+QLineEdit* prompt_field(Editor& ed) { return Economy::shown<QLineEdit>(ed, QStringLiteral("genPrompt")); }
+QPushButton* gen_button(Editor& ed) { return Economy::shown<QPushButton>(ed, QStringLiteral("genButton")); }
+
+// Types the prompt into the shelf's generation card and presses Enter, as the creator would.
+void press_generate(Editor& ed, const QString& prompt) {
+  QLineEdit* field = prompt_field(ed);
   ASSERT_NE(field, nullptr);
   Economy::type_into(field, prompt);
   EXPECT_EQ(ed.gen.gen_prompt, prompt);
-  auto* go = card->findChild<QPushButton*>(QStringLiteral("genButton"));
-  ASSERT_NE(go, nullptr);
-  EXPECT_EQ(go->text(), u"40 BB");
-  for (int i = 0; i < presses; ++i) QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_NE(gen_button(ed), nullptr);
+  EXPECT_EQ(gen_button(ed)->text(), u"40 BB");
+  QTest::keyClick(field, Qt::Key_Return);
 }
 
 TEST_F(Economy, GeneratedSpriteCostsFortyAndLandsInMyAssets) {
@@ -28,13 +29,19 @@ TEST_F(Economy, GeneratedSpriteCostsFortyAndLandsInMyAssets) {
   EXPECT_EQ(label_text(*ed, "coinsLabel"), u"● 200");
   const size_t things = ed->doc.placeables.size();
 
-  std::unique_ptr<QWidget> card(_gen_card(*ed));
-  press_generate(*ed, card.get(), QStringLiteral("A GRUMPY postbox with legs"), 2);
+  ASSERT_TRUE(tap(*ed, QStringLiteral("chip_gen")));
+  press_generate(*ed, QStringLiteral("A GRUMPY postbox with legs"));
   EXPECT_TRUE(ed->gen.gen_busy);
+  // The rebuilt card waits; Enter in it again sends nothing.
+  ASSERT_NE(gen_button(*ed), nullptr);
+  EXPECT_EQ(gen_button(*ed)->text(), u"DRAWING...");
+  EXPECT_FALSE(gen_button(*ed)->isEnabled());
+  QTest::keyClick(prompt_field(*ed), Qt::Key_Return);
   ASSERT_TRUE(status_is(*ed, QStringLiteral("A Grumpy Postbox With Legs is ready under MY ASSETS.")));
   EXPECT_FALSE(ed->gen.gen_busy);
   EXPECT_TRUE(ed->gen.gen_prompt.isEmpty());
   EXPECT_EQ(ed->shelf.chip, u"mine");
+  EXPECT_NE(card_named(*ed, QStringLiteral("A Grumpy Postbox With Legs")), nullptr) << "on MY ASSETS";
   ASSERT_TRUE(QTest::qWaitFor([&] { return label_text(*ed, "coinsLabel") == u"● 160"; }, 5000))
       << "two presses, one charge: " << label_text(*ed, "coinsLabel").toStdString();
   EXPECT_EQ(stored_coins(svc, "demo@example.com"), 160);
@@ -48,6 +55,13 @@ TEST_F(Economy, GeneratedSpriteCostsFortyAndLandsInMyAssets) {
   const Json& member = jr::list(ed->doc.studio, "cast").back();
   EXPECT_EQ(jr::str(member, "look"), "A GRUMPY postbox with legs");
   EXPECT_EQ(jr::str(member, "id"), jr::str(entry, "refId"));
+
+  // The save that followed holds it.
+  EXPECT_FALSE(ed->doc.dirty());
+  const std::string token = svc.login(QStringLiteral("demo@example.com"), svc.demo_password());
+  const ServiceReply saved = svc.call("GET", "/api/editor/" + ed->doc.project_id.toStdString(), Json(), token);
+  EXPECT_EQ(saved.status, 200);
+  EXPECT_NE(saved.raw.find(jr::str(entry, "sprite")), std::string::npos) << "the saved game has the sprite";
 }
 
 TEST_F(Economy, TooFewCoinsStopsHereOrIsRefusedThere) {
@@ -59,14 +73,14 @@ TEST_F(Economy, TooFewCoinsStopsHereOrIsRefusedThere) {
   EXPECT_EQ(label_text(*ed, "coinsLabel"), u"● 39");
   const size_t things = ed->doc.placeables.size();
 
-  std::unique_ptr<QWidget> card(_gen_card(*ed));
-  press_generate(*ed, card.get(), QStringLiteral("a red kite"));
+  ASSERT_TRUE(tap(*ed, QStringLiteral("chip_gen")));
+  press_generate(*ed, QStringLiteral("a red kite"));
   EXPECT_EQ(ed->status_text(), u"You need 40 Brassbits for a sprite. You have 39.");
   EXPECT_FALSE(ed->gen.gen_busy) << "nothing was sent";
 
   // Without a loaded balance the service decides.
   ed->gen.coins = -1;
-  press_generate(*ed, card.get(), QStringLiteral("a red kite"));
+  press_generate(*ed, QStringLiteral("a red kite"));
   ASSERT_TRUE(status_is(*ed, QStringLiteral("Not enough Brassbits: a sprite costs 40 BB.")));
   EXPECT_EQ(ed->doc.placeables.size(), things);
   EXPECT_EQ(ed->gen.gen_prompt, u"a red kite") << "the prompt stays for another try";

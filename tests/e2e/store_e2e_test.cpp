@@ -1,9 +1,7 @@
-// The store in the real editor against the real service's demo store: the age gate, buying a
-// second seller's sprite, selling a generated one and taking it off again.
+// The store on the real editor's shelf against the real service's demo store: the age gate,
+// buying a second seller's sprite, selling a generated one and taking it off again.
 #include "e2e/economy_harness.h"
 #include "zevador_edit/create/gen_flow.h"
-#include "zevador_edit/store/sell_panel.h"
-#include "zevador_edit/store/shop_flow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,66 +9,55 @@
 namespace {
 const QString kGame = QStringLiteral("The Lantern Keepers");
 
-// Loads the chosen shelf and waits for its answer.
-bool loaded(Editor& ed) {
-  _load_shop(ed);
-  return QTest::qWaitFor([&] { return ed.shop.shop_state != u"loading"; }, 10000) && ed.shop.shop_state == u"ready";
-}
-
 Json listing_named(const Editor& ed, const char* name) {
   for (const Json& l : ed.shop.shop_items)
     if (jr::str(l, "name") == name) return l;
   return Json();
 }
 
-QPushButton* find_button(QWidget& root, const char* name) { return root.findChild<QPushButton*>(QLatin1String(name)); }
+QPushButton* action(Editor& ed, const char* name) { return Economy::shown<QPushButton>(ed, QLatin1String(name)); }
+QLineEdit* field(Editor& ed, const char* name) { return Economy::shown<QLineEdit>(ed, QLatin1String(name)); }
 
 TEST_F(Economy, AgeGateOpensForAnAdultYearOnly) {
   ServiceFixture svc({.demo = true});
   ASSERT_TRUE(svc.ok());
   Editor* ed = open_game(svc, QStringLiteral("demo@example.com"), svc.demo_password(), kGame);
   ASSERT_NE(ed, nullptr);
-  ed->shelf.chip = QStringLiteral("store");
-  ASSERT_TRUE(loaded(*ed));
+  ASSERT_TRUE(store_loaded(*ed));
   ASSERT_FALSE(ed->shop.shop_adult_ok);
-  const size_t all = ed->shop.shop_items.size();
-  EXPECT_EQ(all, 11u) << "the adult listing stays hidden";
+  EXPECT_EQ(ed->shop.shop_items.size(), 11u) << "the adult listing stays hidden";
+  ASSERT_NE(card_named(*ed, QStringLiteral("Brass knight")), nullptr);
 
-  Inspector insp;
-  std::unique_ptr<QWidget> column(_shelves_column(*ed, insp.info));
-  QPushButton* adult = find_button(*column, "shelf_18plus");
-  ASSERT_NE(adult, nullptr);
-  QTest::mouseClick(adult, Qt::LeftButton);
-  EXPECT_EQ(insp.info.kicker->text(), u"18+ SHELF");
-  EXPECT_EQ(insp.info.name->text(), u"Adults only");
+  ASSERT_TRUE(tap(*ed, QStringLiteral("shelf_18plus")));
+  EXPECT_EQ(inspector_texts(*ed), (std::vector<QString>{"18+ SHELF", "Adults only",
+                                                         "This shelf can hold grown-up artwork, so it stays closed until "
+                                                         "you confirm your age. Enter your birth year."}));
   EXPECT_TRUE(ed->shop.shop_tag.isEmpty()) << "the chosen shelf stays";
-  EXPECT_EQ(ed->shop.shop_items.size(), all);
+  EXPECT_NE(card_named(*ed, QStringLiteral("Brass knight")), nullptr) << "and so do its cards";
 
-  auto* year = insp.root.findChild<QLineEdit*>(QStringLiteral("birthYear"));
-  ASSERT_NE(year, nullptr);
   for (const char* refused : {"1899", "2031", ""}) {
-    type_into(year, QString::fromLatin1(refused));
-    ASSERT_TRUE(click(&insp.root, QStringLiteral("CONFIRM")));
+    type_into(field(*ed, "birthYear"), QString::fromLatin1(refused));
+    ASSERT_TRUE(click(&shelf(*ed), QStringLiteral("CONFIRM")));
     EXPECT_EQ(ed->status_text(), u"Enter a four digit birth year.") << refused;
     EXPECT_FALSE(ed->shop.shop_busy) << "nothing sent for " << refused;
   }
-  type_into(year, QStringLiteral("2020"));
-  ASSERT_TRUE(click(&insp.root, QStringLiteral("CONFIRM")));
+  type_into(field(*ed, "birthYear"), QStringLiteral("2020"));
+  ASSERT_TRUE(click(&shelf(*ed), QStringLiteral("CONFIRM")));
   ASSERT_TRUE(status_is(*ed, QStringLiteral("The 18+ shelf stays closed on this account.")));
   EXPECT_TRUE(ed->shop.shop_tag.isEmpty());
   EXPECT_FALSE(ed->shop.shop_adult_ok);
 
-  // The field keeps what was typed; a gate opened anew shows it.
-  _show_adult_gate(*ed, insp.info);
-  year = insp.root.findChild<QLineEdit*>(QStringLiteral("birthYear"));
-  EXPECT_EQ(year->text(), u"2020");
-  type_into(year, QStringLiteral(" 1990.7 "));
-  ASSERT_TRUE(click(&insp.root, QStringLiteral("CONFIRM")));
+  // The field keeps what was typed; the gate opened anew shows it.
+  ASSERT_TRUE(tap(*ed, QStringLiteral("shelf_18plus")));
+  ASSERT_NE(field(*ed, "birthYear"), nullptr);
+  EXPECT_EQ(field(*ed, "birthYear")->text(), u"2020");
+  type_into(field(*ed, "birthYear"), QStringLiteral(" 1990.7 "));
+  ASSERT_TRUE(click(&shelf(*ed), QStringLiteral("CONFIRM")));
   ASSERT_TRUE(status_is(*ed, QStringLiteral("18+ shelf open.")));
   EXPECT_EQ(ed->shop.shop_tag, u"18plus");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ed->shop.shop_state == u"ready"; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return card_named(*ed, QStringLiteral("Purple night terror")) != nullptr; }, 10000));
   ASSERT_EQ(ed->shop.shop_items.size(), 1u);
-  EXPECT_EQ(jr::str(ed->shop.shop_items[0], "name"), "Purple night terror");
+  EXPECT_EQ(card_named(*ed, QStringLiteral("Purple night terror"))->sub(), u"18+");
 }
 
 TEST_F(Economy, BuyingMovesThePriceBetweenTheTwoAccounts) {
@@ -78,17 +65,19 @@ TEST_F(Economy, BuyingMovesThePriceBetweenTheTwoAccounts) {
   ASSERT_TRUE(svc.ok());
   Editor* ed = open_game(svc, QStringLiteral("demo@example.com"), svc.demo_password(), kGame);
   ASSERT_NE(ed, nullptr);
-  ed->shelf.chip = QStringLiteral("store");
-  ASSERT_TRUE(loaded(*ed));
-  const Json knight = listing_named(*ed, "Brass knight");
-  ASSERT_TRUE(knight.is_object());
+  ASSERT_TRUE(store_loaded(*ed));
   const int64_t seller_before = stored_coins(svc, "kq-store@example.com");
   const size_t things = ed->doc.placeables.size();
 
-  Inspector insp;
-  _show_store_info(*ed, insp.info, knight);
-  EXPECT_EQ(insp.info.kicker->text(), u"KQ STORE");
-  QPushButton* buy = find_button(insp.root, "storeAction");
+  ShelfCard* knight = card_named(*ed, QStringLiteral("Brass knight"));
+  ASSERT_NE(knight, nullptr);
+  EXPECT_EQ(knight->badge(), u"60 BB");
+  EXPECT_EQ(knight->sub(), u"Characters");
+  press(knight);
+  EXPECT_EQ(inspector_texts(*ed), (std::vector<QString>{"KQ STORE", "Brass knight",
+                                                         "A knight in polished brass armour, loyal to the lantern guild. "
+                                                         "Made by a fellow creator, who earns half the price."}));
+  QPushButton* buy = action(*ed, "storeAction");
   ASSERT_NE(buy, nullptr);
   EXPECT_EQ(buy->text(), u"BUY · 60 BB");
   QTest::mouseClick(buy, Qt::LeftButton);
@@ -102,12 +91,13 @@ TEST_F(Economy, BuyingMovesThePriceBetweenTheTwoAccounts) {
   EXPECT_EQ(stored_coins(svc, "kq-store@example.com"), seller_before + 30) << "the seller earns half";
   ASSERT_EQ(ed->doc.placeables.size(), things + 1);
   EXPECT_TRUE(jr::truth(ed->doc.placeables.back(), "fromStore"));
-  EXPECT_EQ(jr::str(ed->doc.placeables.back(), "name"), "Brass knight");
+  EXPECT_FALSE(ed->doc.dirty()) << "saved";
 
-  // A bought sprite is never offered for sale again.
-  Inspector again;
-  _show_sell_controls(*ed, ed->doc.placeables.back(), again.info.actions);
-  EXPECT_EQ(again.info.actions->count(), 0);
+  // On PURCHASED; a bought sprite is never offered for sale again.
+  ShelfCard* bought = card_named(*ed, QStringLiteral("Brass knight"));
+  ASSERT_NE(bought, nullptr);
+  press(bought);
+  EXPECT_EQ(action(*ed, "sellButton"), nullptr);
 }
 
 TEST_F(Economy, GeneratedSpriteIsListedAndRemovedAgain) {
@@ -118,33 +108,32 @@ TEST_F(Economy, GeneratedSpriteIsListedAndRemovedAgain) {
   ed->gen.gen_prompt = QStringLiteral("a red kite");
   _generate_sprite(*ed);
   ASSERT_TRUE(status_is(*ed, QStringLiteral("A Red Kite is ready under MY ASSETS.")));
-  const Json entry = ed->doc.placeables.back();
 
-  Inspector insp;
-  _show_sell_controls(*ed, entry, insp.info.actions);
-  auto* price = insp.root.findChild<QLineEdit*>(QStringLiteral("sellPrice"));
-  ASSERT_NE(price, nullptr);
-  EXPECT_EQ(price->text(), u"40");
+  ShelfCard* kite = card_named(*ed, QStringLiteral("A Red Kite"));
+  ASSERT_NE(kite, nullptr);
+  press(kite);
+  ASSERT_NE(field(*ed, "sellPrice"), nullptr) << "a generated sprite may be sold";
+  EXPECT_EQ(field(*ed, "sellPrice")->text(), u"40");
   for (const char* refused : {"4", "501"}) {
-    type_into(price, QString::fromLatin1(refused));
-    QTest::mouseClick(find_button(insp.root, "sellButton"), Qt::LeftButton);
+    type_into(field(*ed, "sellPrice"), QString::fromLatin1(refused));
+    QTest::mouseClick(action(*ed, "sellButton"), Qt::LeftButton);
     EXPECT_EQ(ed->status_text(), u"Pick a price from 5 to 500 Brassbits, or 0 to give it away free.");
   }
-  type_into(price, QStringLiteral("25.9"));
-  QTest::mouseClick(find_button(insp.root, "sellButton"), Qt::LeftButton);
+  type_into(field(*ed, "sellPrice"), QStringLiteral("25.9"));
+  QTest::mouseClick(action(*ed, "sellButton"), Qt::LeftButton);
   EXPECT_EQ(ed->status_text(), u"Putting it on the shelf...");
   ASSERT_TRUE(status_is(*ed, QStringLiteral("A Red Kite is on the KQ Store at 25 BB. You earn half of every sale.")));
 
-  ed->shelf.chip = QStringLiteral("store");
-  ASSERT_TRUE(loaded(*ed));
-  const Json mine = listing_named(*ed, "A Red Kite");
-  ASSERT_TRUE(mine.is_object());
-  EXPECT_TRUE(jr::truth(mine, "mine"));
-  _show_store_info(*ed, insp.info, mine);
-  EXPECT_NE(insp.info.desc->text().indexOf(u"you earn 12 BB every time"), -1) << insp.info.desc->text().toStdString();
-  ASSERT_TRUE(click(&insp.root, QStringLiteral("REMOVE LISTING")));
+  ASSERT_TRUE(store_loaded(*ed));
+  ShelfCard* mine = card_named(*ed, QStringLiteral("A Red Kite"));
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->badge(), u"YOURS");
+  press(mine);
+  EXPECT_NE(inspector_texts(*ed)[2].indexOf(u"you earn 12 BB every time"), -1) << inspector_texts(*ed)[2].toStdString();
+  ASSERT_TRUE(click(&shelf(*ed), QStringLiteral("REMOVE LISTING")));
   ASSERT_TRUE(status_is(*ed, QStringLiteral("Listing removed. Anyone who already bought it keeps it.")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return ed->shop.shop_state == u"ready"; }, 10000));
   EXPECT_FALSE(listing_named(*ed, "A Red Kite").is_object()) << "the reloaded shelf no longer holds it";
+  EXPECT_EQ(card_named(*ed, QStringLiteral("A Red Kite")), nullptr);
 }
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -74,16 +75,23 @@ TEST(Guards, ParallelWrongPasswordsGetExactlyTheAllowedChecks) {
   ASSERT_TRUE(svc.ok());
   ASSERT_TRUE(svc.add_user("ann@example.com", "right"));
   std::atomic<int> refused{0}, limited{0};
+  std::mutex mu;
+  std::vector<int> others;
   std::vector<std::thread> clients;
   for (int i = 0; i < 40; ++i)
     clients.emplace_back([&] {
       int status = svc.call("POST", "/api/editor/auth/login", {{"email", "ann@example.com"}, {"password", "wrong"}}).status;
       if (status == 401) ++refused;
-      if (status == 429) ++limited;
+      else if (status == 429) ++limited;
+      else {
+        std::lock_guard l(mu);
+        others.push_back(status);
+      }
     });
   for (auto& t : clients) t.join();
   EXPECT_EQ(refused, 10);
   EXPECT_EQ(limited, 30);
+  EXPECT_TRUE(others.empty()) << others.size() << " other answers, the first " << others.front();
 }
 
 TEST(Guards, LinkCodesAreCappedPerAddressAndTheRefusalNamesTheWait) {

@@ -12,18 +12,33 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
   if (o.token_ttl >= 0) args << "--token-ttl" << QString::number(o.token_ttl);
   if (o.device_ttl >= 0) args << "--device-ttl" << QString::number(o.device_ttl);
   if (o.request_deadline_ms >= 0) args << "--request-deadline-ms" << QString::number(o.request_deadline_ms);
+  args_ = args;
   proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   proc_->start(program(), args);
   if (!proc_->waitForStarted(5000) || !wait_until_listening()) port_ = 0;
 }
 
-ServiceFixture::~ServiceFixture() {
+ServiceFixture::~ServiceFixture() { stop(); }
+
+void ServiceFixture::stop() {
   if (proc_->state() == QProcess::NotRunning) return;
   proc_->terminate();
   if (!proc_->waitForFinished(3000)) {
     proc_->kill();
     proc_->waitForFinished(3000);
   }
+}
+
+bool ServiceFixture::restart() {
+  stop();
+  QStringList args = args_;
+  args[1] = QString::number(port_);
+  proc_ = std::make_unique<QProcess>();
+  proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  proc_->start(program(), args);
+  const int port = port_;
+  if (!proc_->waitForStarted(5000) || !wait_until_listening() || port_ != port) return false;
+  return true;
 }
 
 bool ServiceFixture::wait_until_listening() {

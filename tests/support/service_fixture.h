@@ -12,6 +12,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -56,6 +57,10 @@ class ServiceFixture {
   QString demo_password() const { return demo_password_; }
   /// Whether the service process is still running.
   bool running() const;
+  /// Stops the service, keeping its database (the destructor still cleans up).
+  void stop();
+  /// Starts it again on the same port and database; false when it does not listen there.
+  bool restart();
 
   /// Adds an account (through `zodaro-service --add-user`) with the given coins and that many blank
   /// games ("My first game", "My game 2", ...); false when the account exists.
@@ -79,4 +84,5 @@ class ServiceFixture {
   std::unique_ptr<QProcess> proc_;
   int port_ = 0;
   QString demo_password_;
+  QStringList args_;
 };

@@ -2,5 +2,5 @@
 class Editor;
 class QVBoxLayout;
 
-/// Fills the tool rail's column with the tools of the editing modes.
+/// Fills the tool rail's column with the tools of the editing modes, rebuilt whole each time.
 void _build_rail(Editor& ed, QVBoxLayout* rail);

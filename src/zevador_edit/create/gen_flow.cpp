@@ -61,20 +61,20 @@ QCoro::Task<Answer> send_generation(Editor& ed, const ServiceRequest& r) {
 QCoro::Task<> generate_flow(Editor& ed) {
   switch (gen_start(ed.gen)) {
     case GenStart::Ignore: co_return;
-    case GenStart::ShortOfCoins: ed.show_status(gen_short_text(ed.gen.coins)); co_return;
+    case GenStart::ShortOfCoins: ed._set_status(gen_short_text(ed.gen.coins)); co_return;
     case GenStart::Send: break;
   }
   const QString prompt = ed.gen.gen_prompt.trimmed();
   QPointer<Editor> self(&ed);
   ed.gen.gen_busy = true;
-  ed.show_status(gen_drawing_text());
+  ed._set_status(gen_drawing_text());
   ed._rebuild_bottom();
   const bool fresh = co_await host_token(ed);
   if (!self) co_return;
   const auto request = fresh ? gen_request(ed.doc.project_id, prompt) : std::nullopt;
   if (!fresh || !request) {
     ed.gen.gen_busy = false;
-    ed.show_status(fresh ? gen_unreachable_text() : sign_in_expired_text());
+    ed._set_status(fresh ? gen_unreachable_text() : sign_in_expired_text());
     ed._rebuild_bottom();
     co_return;
   }
@@ -82,22 +82,22 @@ QCoro::Task<> generate_flow(Editor& ed) {
   if (!self) co_return;
   ed.gen.gen_busy = false;
   if (a.status < 0) {
-    ed.show_status(gen_unreachable_text());
+    ed._set_status(gen_unreachable_text());
     ed._rebuild_bottom();
     co_return;
   }
   const GenAnswer got = read_gen_answer(a.status, a.body);
   if (!add_generated_sprite(ed.doc, prompt, got, _uid(), QDateTime::currentMSecsSinceEpoch())) {
-    ed.show_status(gen_status(a.status, a.body, prompt));
+    ed._set_status(gen_status(a.status, a.body, prompt));
     ed._rebuild_bottom();
     co_return;
   }
   ed.gen.gen_prompt.clear();
   ed.doc.touch();
   ed.shelf.chip = QStringLiteral("mine");
-  ed._save();
+  co_await ed._save();
   if (!self) co_return;
-  ed.show_status(gen_status(a.status, a.body, prompt));
+  ed._set_status(gen_status(a.status, a.body, prompt));
   _load_me(ed);
   ed._rebuild_bottom();
 }

@@ -158,6 +158,7 @@ Json& Document::_title_screen() {
 void Document::touch() {
   dirty_ = true;
   ++revision_;
+  if (on_touch_) on_touch_();
 }
 
 void Document::saved(int64_t rev) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 /// The largest tile width, tile height and object height a palette may ask for, in map units.
 /// Art is decoded at most 4096 pixels a side, so larger cells would only stretch it; unbounded,
 /// one cell of 40,000 units asked for gigabytes per scaled copy. Smaller than 1 is taken as 1.
@@ -53,6 +54,8 @@ class Document {
 
   /// Marks the game changed: every change to the game comes through here.
   void touch();
+  /// Called after every touch (the editor keeps its recovery file with it).
+  void on_touch(std::function<void()> f) { on_touch_ = std::move(f); }
   /// A save of revision rev was answered 200: the game is clean unless it changed since.
   void saved(int64_t rev);
   /// There are unsaved changes.
@@ -64,4 +67,5 @@ class Document {
   Json empty_map_ = Json::object();
   bool dirty_ = false;
   int64_t revision_ = 0;
+  std::function<void()> on_touch_;
 };

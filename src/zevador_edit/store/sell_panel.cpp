@@ -1,6 +1,7 @@
 #include "zevador_edit/store/sell_panel.h"
 
 #include "common/text.h"
+#include "zevador_edit/shelf/inspector.h"
 #include "zevador_edit/store/sell.h"
 #include "zevador_edit/store/shop_flow.h"
 #include "zevador_edit/workspace/colours.h"
@@ -27,7 +28,8 @@ QWidget* row_of(std::initializer_list<QWidget*> parts) {
 }
 }  // namespace
 
-void _show_sell_controls(Editor& ed, const Json& entry, QVBoxLayout* actions) {
+void _show_sell_controls(Editor& ed, const Json& entry) {
+  QVBoxLayout* actions = info_actions(ed);
   if (!actions || !may_sell(entry)) return;
   actions->addWidget(kit::_lab(QStringLiteral("SELL IT ON THE KQ STORE"), 9, ec::GOLD, true));
 

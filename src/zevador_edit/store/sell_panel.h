@@ -3,7 +3,6 @@
 #include "common/json_read.h"
 
 class Editor;
-class QVBoxLayout;
 
 /// Adds the sell controls to the inspector's actions when entry (of placeables) may be sold.
-void _show_sell_controls(Editor& ed, const Json& entry, QVBoxLayout* actions);
+void _show_sell_controls(Editor& ed, const Json& entry);

@@ -26,7 +26,7 @@ QCoro::Task<> confirm_adult_flow(Editor& ed) {
   if (ed.shop.shop_busy) co_return;
   const auto year = birth_year_of(ed.shop.birth_year);
   if (!year) {
-    ed.show_status(birth_year_refused_text());
+    ed._set_status(birth_year_refused_text());
     co_return;
   }
   QPointer<Editor> self(&ed);
@@ -35,7 +35,7 @@ QCoro::Task<> confirm_adult_flow(Editor& ed) {
   if (!self) co_return;
   ed.shop.shop_busy = false;
   const bool open = take_adult_answer(ed.shop, r.code, r.data);
-  ed.show_status(adult_status(open));
+  ed._set_status(adult_status(open));
   if (open) _load_shop(ed);
   ed._rebuild_bottom();
 }

@@ -16,12 +16,12 @@ QCoro::Task<> buy_flow(Editor& ed, Json listing) {
   if (ed.shop.shop_busy) co_return;
   QPointer<Editor> self(&ed);
   ed.shop.shop_busy = true;
-  ed.show_status(buy_started_text(listing));
+  ed._set_status(buy_started_text(listing));
   const bool fresh = co_await host_token(ed);
   if (!self) co_return;
   if (!fresh) {
     ed.shop.shop_busy = false;
-    ed.show_status(sign_in_expired_text());
+    ed._set_status(sign_in_expired_text());
     co_return;
   }
   const Response r = co_await host_call(ed, buy_request(listing, ed.doc.project_id));
@@ -29,14 +29,14 @@ QCoro::Task<> buy_flow(Editor& ed, Json listing) {
   ed.shop.shop_busy = false;
   const BuyAnswer got = read_buy_answer(r.code, r.data, listing);
   if (!add_bought_sprite(ed.doc, got, _uid(), QDateTime::currentMSecsSinceEpoch())) {
-    ed.show_status(buy_status(r.code, r.data, listing));
+    ed._set_status(buy_status(r.code, r.data, listing));
     co_return;
   }
   ed.doc.touch();
   ed.shelf.chip = QStringLiteral("purch");
-  ed._save();
+  co_await ed._save();
   if (!self) co_return;
-  ed.show_status(buy_status(r.code, r.data, listing));
+  ed._set_status(buy_status(r.code, r.data, listing));
   _load_me(ed);
   ed._rebuild_bottom();
 }
@@ -48,7 +48,7 @@ QCoro::Task<> unlist_flow(Editor& ed, Json listing) {
   (void)co_await host_call(ed, unlist_request(listing));
   if (!self) co_return;
   ed.shop.shop_busy = false;
-  ed.show_status(unlist_status());
+  ed._set_status(unlist_status());
   _load_shop(ed);
 }
 
@@ -56,23 +56,23 @@ QCoro::Task<> sell_flow(Editor& ed, Json entry) {
   if (ed.shop.shop_busy) co_return;
   const SellCheck check = check_sell(entry, ed.shop);
   if (!check.offer) {
-    if (!check.refusal.isEmpty()) ed.show_status(check.refusal);
+    if (!check.refusal.isEmpty()) ed._set_status(check.refusal);
     co_return;
   }
   QPointer<Editor> self(&ed);
   ed.shop.shop_busy = true;
-  ed.show_status(sell_started_text());
+  ed._set_status(sell_started_text());
   const bool fresh = co_await host_token(ed);
   if (!self) co_return;
   if (!fresh) {
     ed.shop.shop_busy = false;
-    ed.show_status(sign_in_expired_text());
+    ed._set_status(sign_in_expired_text());
     co_return;
   }
   const Response r = co_await host_call(ed, sell_request(ed.doc.project_id, *check.offer));
   if (!self) co_return;
   ed.shop.shop_busy = false;
-  ed.show_status(sell_status(r.code, *check.offer));
+  ed._set_status(sell_status(r.code, *check.offer));
 }
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+class QUrl;
+
 class EditorHost {
  public:
   virtual ~EditorHost() = default;
@@ -18,4 +20,6 @@ class EditorHost {
   virtual QString identity_token() const = 0;
   /// The signed-in account's email; empty when there is none (the smoke run).
   virtual QString account_email() const = 0;
+  /// Shows an address in the web browser (the play test); gives up silently when none opens.
+  virtual void open_url(const QUrl& url) = 0;
 };

@@ -1,7 +1,6 @@
 #include "zevador_edit/workspace/elide_label.h"
 
 #include "widgets/builders.h"
-#include "widgets/colours.h"
 
 #include <QPainter>
 
@@ -18,14 +17,10 @@ void ElideLabel::paintEvent(QPaintEvent*) {
 
 ElideLabel* elide_lab(const QString& text, int size, const QColor& colour, bool bold) {
   auto* l = new ElideLabel(text);
-  l->setTextFormat(Qt::PlainText);  // painted as plain text anyway; says so to anything that asks
-  QFont f = _sans(bold ? 700 : 400);
-  f.setPixelSize(size);
-  l->setFont(f);
+  style_label(l, _sans(bold ? 700 : 400), size, colour, false);  // plain text: painted so anyway
   QPalette pal = l->palette();
   pal.setColor(QPalette::WindowText, colour);
   l->setPalette(pal);
-  l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(colour)));
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   return l;

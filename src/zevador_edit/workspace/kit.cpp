@@ -3,11 +3,13 @@
 #include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "zevador_edit/workspace/colours.h"
+#include "zevador_edit/workspace/wrap_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,8 +25,8 @@ QString _flat(const QColor& fill, const QColor& border, int radius, int border_w
 }
 
 QLabel* _lab(const QString& text, int size, const QColor& colour, bool bold) {
-  QLabel* l = _label(text, bold ? _sans(700) : _sans(), size, colour);
-  l->setWordWrap(true);
+  auto* l = new WrapLabel(text);
+  style_label(l, bold ? _sans(700) : _sans(), size, colour, true);
   return l;
 }
 
@@ -129,6 +131,17 @@ QString _panel_style(const QColor& fill, const QColor& border) {
   QColor b = border;
   b.setAlphaF(0.58f);
   return QStringLiteral("background: %1; border: 2px solid %2; border-radius: 18px;").arg(css(fill), css(b));
+}
+
+void _paint_panel(QPainter& p, const QRectF& box, const QColor& fill, const QColor& border) {
+  QColor b = border;
+  b.setAlphaF(0.58f);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(b, 2));
+  p.setBrush(fill);
+  p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 18, 18);
+  p.restore();
 }
 
 }  // namespace kit

@@ -11,6 +11,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QPainter;
+class QRectF;
 class QVBoxLayout;
 
 namespace kit {
@@ -35,4 +37,6 @@ void _colour_choices(QVBoxLayout* column, const QString& title, const QStringLis
                      std::function<void(int)> on_choose, std::function<void()> rebuild);
 /// Style sheet of a panel: fill, 2-pixel border in border colour at alpha 0.58, radius 18.
 QString _panel_style(const QColor& fill, const QColor& border);
+/// The panel box of _panel_style painted into box on a canvas (antialiased, inside the box's edge).
+void _paint_panel(QPainter& p, const QRectF& box, const QColor& fill, const QColor& border);
 }  // namespace kit

@@ -2,7 +2,6 @@
 
 #include "zevador_edit/workspace/editor.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,4 +22,3 @@ void MapView::mousePressEvent(QMouseEvent* e) { if (editor_) editor_->_map_input
 void MapView::mouseReleaseEvent(QMouseEvent* e) { if (editor_) editor_->_map_input(e); }
 void MapView::mouseMoveEvent(QMouseEvent* e) { if (editor_) editor_->_map_input(e); }
 void MapView::wheelEvent(QWheelEvent* e) { if (editor_) editor_->_map_input(e); }
-void MapView::keyPressEvent(QKeyEvent* e) { if (editor_) editor_->_map_input(e); }

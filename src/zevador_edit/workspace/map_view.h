@@ -4,7 +4,8 @@
 
 class Editor;
 
-/// The canvas: drawn by the editor's _draw_workspace, its pointer and key events go to _map_input.
+/// The canvas: drawn by the editor's _draw_workspace, its pointer events go to _map_input; its keys
+/// go on to the editor like every key that no control consumed.
 class MapView : public QWidget {
   Q_OBJECT
  public:
@@ -16,7 +17,6 @@ class MapView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QPointer<Editor> editor_;

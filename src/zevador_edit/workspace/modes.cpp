@@ -4,6 +4,7 @@
 #include "zevador_edit/shelf/bottom.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
 #include "zevador_edit/workspace/mode_table.h"
 #include "zevador_edit/workspace/rebuild.h"
@@ -34,7 +35,8 @@ void Editor::_apply_mode() {
   }
   _refresh_status();
   _refresh_sel_bar(*this);
-  map_view->update();
+  follow_mode_clock();
+  _redraw_canvas();
 }
 
 void Editor::_set_mode(const QString& name) {
@@ -51,17 +53,12 @@ void Editor::_refresh_build_ui() {
   _build_bottom(*this, bottom);
   _refresh_status();
   _refresh_sel_bar(*this);
+  _redraw_canvas();  // a new tool, toggle or level shows on the canvas
 }
 
 void Editor::_rebuild_bottom() {
   if (bottom) _build_bottom(*this, bottom);
 }
-
-void Editor::show_status(const QString& text) {
-  if (status_lbl) status_lbl->setText(text);
-}
-
-QString Editor::status_text() const { return status_lbl ? status_lbl->text() : QString(); }
 
 void Editor::_build_side() {
   clear_layout(side);
@@ -103,6 +100,10 @@ void Editor::_refresh_status() {
   status_lbl->setText(msg);
 }
 
+void Editor::_set_status(const QString& text) {
+  if (status_lbl) status_lbl->setText(text);
+}
+
 void Editor::_draw_workspace(QPainter& p) {
   if (mode_->hooks.draw) mode_->hooks.draw(*this, p);
   _update_map_label();
@@ -124,13 +125,8 @@ void Editor::_draw_empty(QPainter& p, const QString& headline, const QString& te
   const QRectF canvas(QPointF(0, 0), map_view ? QSizeF(map_view->size()) : QSizeF(p.device()->width(), p.device()->height()));
   p.fillRect(canvas, ec::BG);
   const QRectF box(canvas.center().x() - 260, canvas.center().y() - 110, 520, 220);
+  kit::_paint_panel(p, box, ec::CARD_2, ec::GREEN);
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  QColor border = ec::GREEN;
-  border.setAlphaF(0.58f);
-  p.setPen(QPen(border, 2));
-  p.setBrush(ec::CARD_2);
-  p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 18, 18);
   QFont head;
   head.setPixelSize(28);
   p.setFont(head);

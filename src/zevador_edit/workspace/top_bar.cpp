@@ -111,11 +111,11 @@ void Editor::_build_tab_row() {
   QPushButton* save = kit::_btn(QStringLiteral("SAVE"));
   save->setMinimumSize(76, 32);
   save->setStyleSheet(button_style(false, 0, 32, 12));  // the kit's 36 would hold it taller
-  connect(save, &QPushButton::clicked, this, &Editor::_save);
+  connect(save, &QPushButton::clicked, this, [this] { _save(); });
   tab_row->addWidget(save, 0, Qt::AlignVCenter);
   QPushButton* play = kit::_btn(QStringLiteral("▶ PLAY TEST"), true);
   play->setMinimumSize(120, 32);
   play->setStyleSheet(button_style(true, 0, 32, 12));
-  connect(play, &QPushButton::clicked, this, &Editor::_play);
+  connect(play, &QPushButton::clicked, this, [this] { _play(); });
   tab_row->addWidget(play, 0, Qt::AlignVCenter);
 }

@@ -99,6 +99,18 @@ TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
   EXPECT_EQ(label_text(*o.ed, "mapLabel"), "The Lantern Keepers · No level yet · Isometric");
 }
 
+TEST(Frame, SmokeModeIsTheFirstFrameBuilt) {
+  Opened o = open_editor(_smoke_data(true), {QStringLiteral("--smoke-mode=build")});
+  EXPECT_EQ(o.ed->workspace_mode(), "build");
+  EXPECT_TRUE(region(*o.ed, "toolRail")->isVisible());
+  QWidget* side = static_cast<QScrollArea*>(region(*o.ed, "sidePanel"))->widget();
+  // The start screen's panel is not made on the way to another mode.
+  EXPECT_TRUE(side->findChildren<QWidget*>().isEmpty());
+  EXPECT_EQ(o.ed->findChildren<QPushButton*>(QStringLiteral("tab_start")).size(), 1);
+  click_tab(o.ed, "start");
+  EXPECT_FALSE(side->findChildren<QWidget*>().isEmpty());
+}
+
 TEST(Frame, SaveAndPlayTestAre32High) {
   Opened o = open_editor(_smoke_data(false));
   QCoreApplication::processEvents();

@@ -1,12 +1,14 @@
 // Text from the service or the creator is shown as typed: markup in it draws as its own characters.
 #include "launcher/launcher.h"
 #include "sample/sample_project.h"
+#include "zevador_edit/create/create_panel.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/elide_label.h"
 #include "zevador_edit/workspace/map_view.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -42,4 +44,21 @@ TEST(OutsideText, MarkupInEmailGameAndLevelNamesIsShownAsText) {
     ASSERT_NE(l, nullptr) << shown;
     expect_drawn_as_written(l);
   }
+}
+
+TEST(OutsideText, MarkupInACharacterNameIsShownAsText) {
+  Launcher launcher({});
+  launcher.resize(1280, 800);
+  launcher.start();
+  launcher.show();
+  launcher._open_editor_data(QStringLiteral("g1"), _smoke_data(true));
+  Editor* ed = launcher._editor;
+  ASSERT_NE(ed, nullptr);
+  ed->_set_mode(QStringLiteral("create"));
+  ed->avatar.avatar_name = QStringLiteral("<b>Bo</b>");
+  _add_character(*ed);
+  QCoreApplication::processEvents();  // the panel is rebuilt with the new cast row
+  QLabel* l = label_showing(ed, QStringLiteral("<b>Bo</b>"));
+  ASSERT_NE(l, nullptr);
+  expect_drawn_as_written(l);
 }

@@ -1,0 +1,112 @@
+// Leaving the editor (◂ MY GAMES, or closing the window) never throws unsaved work away unasked.
+#include "zevador_edit/save/recovery_store.h"
+#include "zevador_edit/save_flow/save_harness.h"
+#include "zevador_edit/save_flow/stall_server.h"
+#include "zevador_edit/workspace/frame_probe.h"
+
+#include <QFile>
+#include <QPointer>
+
+namespace {
+
+const QString kBack = QStringLiteral("◂ MY GAMES");
+
+TEST_F(SaveFlowTest, MyGamesWithoutChangesSendsNothingAndLeavesAtOnce) {
+  StallServer stall;
+  auto l = signed_in(stall.site());
+  l->_open_editor_data(game, served(game));
+  QPointer<Editor> ed = l->_editor;
+  QSignalSpy closed(ed.data(), &Editor::closed);
+  ASSERT_TRUE(click(ed, kBack));
+  EXPECT_EQ(closed.size(), 1);
+  EXPECT_EQ(l->_editor, nullptr);
+  QTest::qWait(50);
+  EXPECT_EQ(stall.puts(), 0);
+  EXPECT_TRUE(ed.isNull());
+}
+
+TEST_F(SaveFlowTest, MyGamesWhoseSaveFailsStaysOpenAndASecondPressLeaves) {
+  StallServer stall;
+  stall.put_answer = {StallServer::Kind::status, 503};
+  auto l = signed_in(stall.site());
+  l->_open_editor_data(game, served(game));
+  QPointer<Editor> ed = l->_editor;
+  ed->recovery()->set_interval_ms(10);
+  retitle(*ed, QStringLiteral("Not lost"));
+  QSignalSpy stayed(ed.data(), &Editor::stayed_open);
+  ASSERT_TRUE(click(ed, kBack));
+  ASSERT_TRUE(stayed.wait(5000));
+  EXPECT_EQ(status_text(*ed), u"Save failed (503). Press ◂ MY GAMES again to leave without saving.");
+  EXPECT_TRUE(ed->doc.dirty());
+  EXPECT_EQ(l->_editor, ed.data());
+  EXPECT_EQ(jr::str(ed->doc.def, "title"), "Not lost");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ed->recovery()->path()); }, 3000));
+  const QString kept = ed->recovery()->path();
+
+  // An edit in between asks again instead of leaving.
+  retitle(*ed, QStringLiteral("Not lost either"));
+  stayed.clear();
+  ASSERT_TRUE(click(ed, kBack));
+  ASSERT_TRUE(stayed.wait(5000));
+  EXPECT_EQ(stall.puts(), 2);
+
+  // Right after: one last try, then it leaves without saving, and the kept copy goes with the choice.
+  QSignalSpy closed(ed.data(), &Editor::closed);
+  ASSERT_TRUE(click(ed, kBack));
+  ASSERT_TRUE(closed.size() == 1 || closed.wait(5000));
+  EXPECT_EQ(l->_editor, nullptr);
+  EXPECT_EQ(stall.puts(), 3);
+  EXPECT_FALSE(QFile::exists(kept));
+}
+
+TEST_F(SaveFlowTest, MyGamesDuringASaveWaitsForItsAnswer) {
+  StallServer stall;
+  stall.put_answer = {StallServer::Kind::status, 200, 500};
+  auto l = signed_in(stall.site());
+  l->_open_editor_data(game, served(game));
+  QPointer<Editor> ed = l->_editor;
+  retitle(*ed, QStringLiteral("In flight"));
+  QSignalSpy closed(ed.data(), &Editor::closed);
+  ASSERT_TRUE(click(ed, QStringLiteral("SAVE")));
+  ASSERT_TRUE(click(ed, kBack));
+  EXPECT_EQ(closed.size(), 0) << "the running save would be cut off";
+  ASSERT_TRUE(closed.wait(5000));
+  EXPECT_EQ(stall.puts(), 1);
+  EXPECT_EQ(l->_editor, nullptr);
+}
+
+TEST_F(SaveFlowTest, ClosingTheWindowSavesFirstAndStaysOpenWhenTheSaveFails) {
+  auto l = signed_in(svc.site());
+  l->show();
+  Editor* opened = open_game(*l, game);
+  ASSERT_NE(opened, nullptr);
+  QPointer<Editor> ed = opened;
+  retitle(*ed, QStringLiteral("Saved on quit"));
+
+  // The service is gone: the window stays, with the editor and its changes.
+  svc.stop();
+  QSignalSpy stayed(ed.data(), &Editor::stayed_open);
+  l->close();
+  ASSERT_TRUE(stayed.wait(5000));
+  EXPECT_TRUE(l->isVisible());
+  EXPECT_EQ(l->_editor, ed.data());
+  EXPECT_EQ(status_text(*ed), u"Save failed (0). Press ◂ MY GAMES again to leave without saving.");
+
+  // Back again: closing the window saves, then the window goes.
+  ASSERT_TRUE(svc.restart());
+  retitle(*ed, QStringLiteral("Saved on quit, really"));
+  l->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !l->isVisible(); }, 5000));
+  EXPECT_TRUE(ed.isNull() || !ed->doc.dirty());
+  EXPECT_EQ(jr::str(served(game)["def"], "title"), "Saved on quit, really");
+}
+
+TEST_F(SaveFlowTest, ClosingTheWindowWithoutChangesClosesAtOnce) {
+  auto l = signed_in(svc.site());
+  l->show();
+  ASSERT_NE(open_game(*l, game), nullptr);
+  EXPECT_TRUE(l->close());
+  EXPECT_FALSE(l->isVisible());
+}
+
+}  // namespace

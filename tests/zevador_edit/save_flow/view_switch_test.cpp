@@ -1,0 +1,124 @@
+// Switching between the top-down and the isometric view: save with the view, reload, set up again.
+#include "zevador_edit/save_flow/save_harness.h"
+#include "zevador_edit/save_flow/stall_server.h"
+#include "zevador_edit/shelf/texture_cache.h"
+#include "zevador_edit/workspace/frame_probe.h"
+
+namespace {
+
+const char* kSquare = "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>";
+
+TEST_F(SaveFlowTest, SwitchSavesReloadsAndStartsTheCanvasAfresh) {
+  auto l = signed_in(svc.site());
+  Editor* ed = open_game(*l, game);
+  ASSERT_NE(ed, nullptr);
+  ASSERT_EQ(ed->doc.template_, u"iso");
+  ed->_set_mode(QStringLiteral("build"));
+  ed->doc._append_map(ed->doc._new_map(QStringLiteral("One")));
+  ed->doc._append_map(ed->doc._new_map(QStringLiteral("Two")));
+  ed->doc.map_i = 0;
+  ed->canvas.cam = QPointF(40, -20);
+  ed->canvas.zoom = 1.3;
+  ed->canvas.sel = {{"kind", "object"}, {"index", 3}};
+  ed->canvas.tool = {{"mode", "ground"}, {"tile", "sand"}};
+  ed->textures->_texture(QStringLiteral("g:probe"), QString::fromLatin1(kSquare));
+  ASSERT_TRUE(ed->textures->has(QStringLiteral("g:probe")));
+
+  QPushButton* top = ed->findChild<QPushButton*>(QStringLiteral("pill_top"));
+  ASSERT_NE(top, nullptr);
+  QTest::mouseClick(top, Qt::LeftButton);
+  EXPECT_EQ(status_text(*ed), u"Saving...");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(*ed) == u"Now in Top-down view."; }, 10000)) << status_text(*ed).toStdString();
+  EXPECT_EQ(ed->doc.template_, u"top");
+  EXPECT_EQ(jr::str(ed->doc.def, "template"), "top");
+  EXPECT_FALSE(ed->doc.dirty());
+  EXPECT_EQ(ed->canvas.cam, QPointF(0, 0));
+  EXPECT_TRUE(ed->canvas.sel.empty());
+  EXPECT_EQ(jr::str(ed->canvas.tool, "mode"), "move");
+  EXPECT_EQ(ed->workspace_mode(), u"build");
+  EXPECT_EQ(ed->doc.map_i, 0);
+  EXPECT_DOUBLE_EQ(ed->canvas.zoom, 1.3);
+  EXPECT_FALSE(ed->textures->has(QStringLiteral("g:probe")));
+  EXPECT_EQ(ed->doc.maps().size(), 2u);
+  const Json back = served(game);
+  EXPECT_EQ(jr::str(back["def"], "template"), "top");
+  EXPECT_EQ(back["def"]["maps"], ed->doc.def["maps"]);
+}
+
+TEST_F(SaveFlowTest, ActivePillAndABusyEditorDoNothing) {
+  StallServer stall;
+  stall.put_answer = {StallServer::Kind::status, 200, 400};
+  auto l = signed_in(stall.site());
+  l->_open_editor_data(game, served(game));
+  Editor& ed = *l->_editor;
+  const QString before = status_text(ed);
+  ed._switch_template(QStringLiteral("iso"));
+  EXPECT_EQ(status_text(ed), before);
+  EXPECT_FALSE(ed.doc.dirty());
+  ed.doc.touch();
+  QSignalSpy ended(&ed, &Editor::save_ended);
+  ed._save();
+  ed._switch_template(QStringLiteral("top"));
+  EXPECT_EQ(status_text(ed), u"Saving...");
+  EXPECT_EQ(jr::str(ed.doc.def, "template"), "iso");
+  ASSERT_TRUE(ended.wait(5000));
+  QTest::qWait(50);
+  EXPECT_EQ(stall.puts(), 1);
+}
+
+TEST_F(SaveFlowTest, EditDuringTheReloadIsKeptAndStaysUnsaved) {
+  StallServer stall;
+  stall.get_answer = {StallServer::Kind::status, 200, 400};
+  auto l = signed_in(stall.site());
+  l->_open_editor_data(game, served(game));
+  Editor& ed = *l->_editor;
+  ed._switch_template(QStringLiteral("top"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stall.puts() == 1 && !ed.busy; }, 5000));
+  retitle(ed, QStringLiteral("Typed while reloading"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == u"Now in Top-down view."; }, 5000)) << status_text(ed).toStdString();
+  EXPECT_EQ(jr::str(ed.doc.def, "title"), "Typed while reloading");
+  EXPECT_EQ(ed.doc.template_, u"top");
+  EXPECT_TRUE(ed.doc.dirty());
+}
+
+struct SwitchFailure {
+  const char* name;
+  StallServer::Answer put, get;
+  const char* text;
+  const char* def_template;  // what the definition holds afterwards
+  bool dirty;
+};
+
+class SwitchFails : public SaveFlowTest, public ::testing::WithParamInterface<SwitchFailure> {};
+
+TEST_P(SwitchFails, SaysSoAndKeepsTheOldArt) {
+  const SwitchFailure c = GetParam();
+  StallServer stall;
+  stall.put_answer = c.put;
+  stall.get_answer = c.get;
+  auto l = signed_in(stall.site());
+  l->_open_editor_data(game, served(game));
+  Editor& ed = *l->_editor;
+  ed.canvas.cam = QPointF(12, 7);
+  ed._switch_template(QStringLiteral("top"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == QString::fromLatin1(c.text); }, 5000))
+      << status_text(ed).toStdString();
+  QTest::qWait(50);
+  EXPECT_EQ(jr::str(ed.doc.def, "template"), c.def_template);
+  EXPECT_EQ(ed.doc.template_, u"iso");
+  EXPECT_EQ(ed.doc.dirty(), c.dirty);
+  EXPECT_EQ(ed.canvas.cam, QPointF(12, 7));
+  EXPECT_FALSE(ed.busy);
+}
+
+const SwitchFailure kSwitchFailures[] = {
+    {"saveFails", {StallServer::Kind::status, 500}, {}, "Could not switch the view: saving failed. Try again in a minute.",
+     "iso", true},
+    {"reloadFails", {StallServer::Kind::status, 200}, {StallServer::Kind::status, 500},
+     "Could not reload the game art. Close and reopen.", "top", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, SwitchFails, ::testing::ValuesIn(kSwitchFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// An editor opened by the launcher on a payload, with helpers to find and press the shelf's parts.
+#include "launcher/launcher.h"
+#include "zevador_edit/shelf/shelf_card.h"
+#include "zevador_edit/shelf/shelf_widgets.h"
+#include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/frame_probe.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+struct OpenedEditor {
+  std::unique_ptr<Launcher> launcher;
+  Editor* ed = nullptr;
+};
+
+/// Shows what the last rebuild put in and deletes what it took out, as the event loop would.
+inline void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline OpenedEditor open_in_mode(const Json& payload, const QString& mode) {
+  OpenedEditor o;
+  o.launcher = std::make_unique<Launcher>(QStringList{});
+  o.launcher->resize(1280, 800);
+  o.launcher->start();
+  o.launcher->show();
+  o.launcher->_open_editor_data(QStringLiteral("g1"), payload);
+  o.ed = o.launcher->_editor;
+  if (o.ed) o.ed->_set_mode(mode);
+  settle();
+  return o;
+}
+
+/// The shelf's cards, in shelf order.
+inline std::vector<ShelfCard*> shelf_cards(const Editor& ed) {
+  std::vector<ShelfCard*> out;
+  for (ShelfCard* c : ed.findChildren<ShelfCard*>())
+    if (c->isVisible()) out.push_back(c);
+  return out;
+}
+
+inline std::vector<QString> card_names(const Editor& ed) {
+  std::vector<QString> names;
+  for (const ShelfCard* c : shelf_cards(ed)) names.push_back(c->name());
+  return names;
+}
+
+/// The card named name, nullptr when the shelf has none.
+inline ShelfCard* card_named(const Editor& ed, const QString& name) {
+  for (ShelfCard* c : shelf_cards(ed))
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
+/// A left press only: cards act on the press, not on the release.
+inline void press(QWidget* w) {
+  QTest::mousePress(w, Qt::LeftButton, {}, QRect(QPoint(), w->size()).center());
+  settle();
+}
+
+inline void press_chip(Editor& ed, const char* id) {
+  auto* chip = ed.findChild<QPushButton*>(QStringLiteral("chip_") + QLatin1String(id));
+  if (chip) QTest::mouseClick(chip, Qt::LeftButton);
+  settle();
+}
+
+inline ShelfSwatch* swatch(const Editor& ed, const char* id) {
+  return ed.findChild<ShelfSwatch*>(QStringLiteral("swatch_") + QLatin1String(id));
+}
+
+/// The inspector's kicker, name and description as shown.
+inline std::vector<QString> inspector_texts(const Editor& ed) {
+  return {label_text(ed, "infoKicker"), label_text(ed, "infoName"), label_text(ed, "infoDesc")};
+}
