@@ -39,7 +39,17 @@ ShelfCard* _face_card(Editor& ed, const CardFace& face) {
       case Picture::Sprite: picture = &ed.textures->_sprite_tex(face.picture_id); break;
       case Picture::None: break;
     }
-  return _card(picture, face.name, face.sub, face.badge, face.ink == Ink::Green ? ec::GREEN : ec::CYAN, face.active);
+  ShelfCard* card =
+      _card(picture, face.name, face.sub, face.badge, face.ink == Ink::Green ? ec::GREEN : ec::CYAN, face.active);
+  // A generated or bought sprite is drawn from a fetched image, which may land after the card is built.
+  if (ed.textures && face.picture == Picture::Sprite) {
+    TextureCache* textures = ed.textures.get();
+    const QString ref = face.picture_id, key = QStringLiteral("s:") + ref;
+    QObject::connect(textures, &TextureCache::arrived, card, [card, textures, ref, key](const QString& k) {
+      if (k == key) card->set_picture(textures->_sprite_tex(ref));
+    });
+  }
+  return card;
 }
 
 ShelfCard* _object_card(Editor& ed, const QString& id) {

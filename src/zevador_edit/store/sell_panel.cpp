@@ -36,6 +36,7 @@ void _show_sell_controls(Editor& ed, const Json& entry) {
   QLineEdit* price = kit::_field(ed.shop.sell_price, QStringLiteral("40"), [&ed](const QString& t) { ed.shop.sell_price = t; });
   price->setObjectName(QStringLiteral("sellPrice"));
   price->setMaximumWidth(70);
+  price->setFixedHeight(30);  // the shelf is short: the launcher field's 44 would crowd the row out
   price->setToolTip(QStringLiteral("Price in Brassbits. 0 gives it away free."));
   QLabel* unit = kit::_lab(QStringLiteral("BB (0 = free)"), 9, ec::MUTED);
   unit->setWordWrap(false);

@@ -116,6 +116,7 @@ void _show_adult_gate(Editor& ed) {
   QLineEdit* year = kit::_field(ed.shop.birth_year, QStringLiteral("1990"), [&ed](const QString& t) { ed.shop.birth_year = t; });
   year->setObjectName(QStringLiteral("birthYear"));
   year->setMaximumWidth(90);
+  year->setFixedHeight(32);
   QPushButton* confirm = kit::_btn(QStringLiteral("CONFIRM"));
   QObject::connect(confirm, &QPushButton::clicked, confirm, [&ed] { _confirm_adult(ed); });
   row->addWidget(year);
