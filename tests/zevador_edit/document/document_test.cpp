@@ -23,7 +23,9 @@ void expect_whole(const Document& d) {
   EXPECT_TRUE(d.def.contains("title"));
   EXPECT_TRUE(d.def.contains("intro"));
   ASSERT_TRUE(d.def["titleScreen"].is_object());
-  for (const char* k : {"notes", "cast", "enemies", "items", "levels", "scenes"}) EXPECT_TRUE(d.studio[k].is_array()) << k;
+  for (const char* k : {"notes", "cast", "enemies", "items", "levels", "scenes"}) {
+    EXPECT_TRUE(d.studio[k].is_array()) << k;
+  }
 }
 }  // namespace
 
@@ -44,12 +46,15 @@ TEST(Setup, BadPayloadsStillGiveAWholeDocumentAndKeepUnknownKeys) {
     expect_whole(d);
     EXPECT_DOUBLE_EQ(d.tile_h, 64);
     // Unknown keys survive in the parts that were kept, and in the save body.
-    if (payload.is_object() && payload["def"].is_object() && payload["def"].contains("zz"))
+    if (payload.is_object() && payload["def"].is_object() && payload["def"].contains("zz")) {
       EXPECT_EQ(save_body(d)["def"]["zz"], payload["def"]["zz"]);
-    if (payload.is_object() && payload["studio"].is_object() && payload["studio"].contains("zz"))
+    }
+    if (payload.is_object() && payload["studio"].is_object() && payload["studio"].contains("zz")) {
       EXPECT_EQ(save_body(d)["studio"]["zz"], payload["studio"]["zz"]);
-    if (payload.is_object() && payload["def"].is_object() && payload["def"]["titleScreen"].is_object())
+    }
+    if (payload.is_object() && payload["def"].is_object() && payload["def"]["titleScreen"].is_object()) {
       EXPECT_EQ(d.def["titleScreen"]["zz"], payload["def"]["titleScreen"]["zz"]);
+    }
     EXPECT_TRUE(d._map().is_object());
   }
 }
@@ -76,7 +81,9 @@ TEST(Setup, ATemplateThatIsNotTextFallsBackToTheDefinitionsThenIso) {
       {R"({"template":5,"def":{"template":"2d"}})", "5"},
       {R"({"template":"","def":{"template":"2d"}})", ""},
   };
-  for (const Row& r : rows) EXPECT_EQ(made(r.payload).template_, r.expected) << r.payload;
+  for (const Row& r : rows) {
+    EXPECT_EQ(made(r.payload).template_, r.expected) << r.payload;
+  }
 }
 
 TEST(Setup, PresentTitleAndIntroAreKeptEvenWhenEmptyOrOdd) {
@@ -199,7 +206,9 @@ TEST(Playable, NeedsAPlacedThingOrScenes) {
       {R"({"template":"learning","def":{"learn":{"activities":[1]}}})", true},
       {R"({"template":"learning","def":{"learn":{"activities":{}}}})", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(made(c.payload)._has_playable_content(), c.playable) << c.payload;
+  for (const Case& c : cases) {
+    EXPECT_EQ(made(c.payload)._has_playable_content(), c.playable) << c.payload;
+  }
 }
 
 TEST(SaveBody, NameDefStudioAndTemplate) {

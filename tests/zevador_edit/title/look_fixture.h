@@ -91,9 +91,15 @@ inline void check_text(const char* look, const TextCase& c) {
     return;
   }
   ASSERT_FALSE(box.isEmpty()) << c.what << " is not drawn";
-  if (!std::isnan(c.baseline)) EXPECT_NEAR(box.bottom() + 1, c.baseline, 1.5) << c.what;
-  if (c.size > 0) EXPECT_NEAR(box.height(), cap_height(c.size) + c.extra_h, 1.5) << c.what;
-  if (!std::isnan(c.centre_x)) EXPECT_NEAR((box.left() + box.right() + 1) / 2.0, c.centre_x, 1.5) << c.what;
+  if (!std::isnan(c.baseline)) {
+    EXPECT_NEAR(box.bottom() + 1, c.baseline, 1.5) << c.what;
+  }
+  if (c.size > 0) {
+    EXPECT_NEAR(box.height(), cap_height(c.size) + c.extra_h, 1.5) << c.what;
+  }
+  if (!std::isnan(c.centre_x)) {
+    EXPECT_NEAR((box.left() + box.right() + 1) / 2.0, c.centre_x, 1.5) << c.what;
+  }
   if (!std::isnan(c.left)) {
     const double bearing = QFontMetricsF(title::font_px(c.size)).leftBearing(u'H');
     EXPECT_NEAR(box.left(), c.left + bearing, 1.5) << c.what;

@@ -73,7 +73,9 @@ TEST(StartPresets, BuiltInLooksUnlessThePayloadBringsSome) {
   const Json own = Json::parse(R"([{"id":"deepsea","name":"Sea"},{"name":"No id"}])");
   EXPECT_EQ(&start_preset_choices(own), &own);
   ASSERT_EQ(builtin_start_presets().size(), 10u);
-  for (const Json& p : builtin_start_presets()) EXPECT_TRUE(is_look(preset_id(p))) << jr::str(p, "id");
+  for (const Json& p : builtin_start_presets()) {
+    EXPECT_TRUE(is_look(preset_id(p))) << jr::str(p, "id");
+  }
 }
 
 struct PresetCase { const char* preset; const char* id; const char* name; const char* tip; };
@@ -131,8 +133,12 @@ TEST_P(ApplyField, CutsToTheLimitInCharacters) {
   const FieldCase& c = GetParam();
   apply_start_field(doc, c.field, c.typed);
   EXPECT_TRUE(doc.dirty());
-  if (*c.key_in_def) EXPECT_EQ(jr::text(doc.def, c.key_in_def), c.stored);
-  if (*c.key_in_screen) EXPECT_EQ(jr::text(doc._title_screen(), c.key_in_screen), c.stored);
+  if (*c.key_in_def) {
+    EXPECT_EQ(jr::text(doc.def, c.key_in_def), c.stored);
+  }
+  if (*c.key_in_screen) {
+    EXPECT_EQ(jr::text(doc._title_screen(), c.key_in_screen), c.stored);
+  }
   EXPECT_EQ(start_field_text(doc.def, c.field), c.field == StartField::Title || *c.key_in_screen ? c.stored : QString());
 }
 const QString k70 = QString(70, u'a');
