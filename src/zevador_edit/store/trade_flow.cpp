@@ -12,18 +12,25 @@
 #include <QPointer>
 
 namespace {
+// The token step of a purchase or a sale: without a fresh token the action ends with its text.
+QCoro::Task<bool> store_token(Editor& ed) {
+  QPointer<Editor> self(&ed);
+  const bool fresh = co_await host_token(ed);
+  if (!self) co_return false;
+  if (!fresh) {
+    ed.shop.shop_busy = false;
+    ed._set_status(sign_in_expired_text());
+  }
+  co_return fresh;
+}
+
 QCoro::Task<> buy_flow(Editor& ed, Json listing) {
   if (ed.shop.shop_busy) co_return;
   QPointer<Editor> self(&ed);
   ed.shop.shop_busy = true;
   ed._set_status(buy_started_text(listing));
-  const bool fresh = co_await host_token(ed);
-  if (!self) co_return;
-  if (!fresh) {
-    ed.shop.shop_busy = false;
-    ed._set_status(sign_in_expired_text());
-    co_return;
-  }
+  const bool fresh = co_await store_token(ed);
+  if (!self || !fresh) co_return;
   const Response r = co_await host_call(ed, buy_request(listing, ed.doc.project_id));
   if (!self) co_return;
   ed.shop.shop_busy = false;
@@ -62,13 +69,8 @@ QCoro::Task<> sell_flow(Editor& ed, Json entry) {
   QPointer<Editor> self(&ed);
   ed.shop.shop_busy = true;
   ed._set_status(sell_started_text());
-  const bool fresh = co_await host_token(ed);
-  if (!self) co_return;
-  if (!fresh) {
-    ed.shop.shop_busy = false;
-    ed._set_status(sign_in_expired_text());
-    co_return;
-  }
+  const bool fresh = co_await store_token(ed);
+  if (!self || !fresh) co_return;
   const Response r = co_await host_call(ed, sell_request(ed.doc.project_id, *check.offer));
   if (!self) co_return;
   ed.shop.shop_busy = false;
