@@ -40,9 +40,15 @@ TEST_P(EditorPayloadText, IsTheTextOfTheParsedPayload) {
 const std::string kDef = jr::dump(Json{{"title", "T\u00e9 \n\"x\""}, {"w", 2.5}, {"big", 1e300}, {"maps", {{{"w", 1}, {"ground", {"grass", nullptr}}}}}});
 const std::string kStudio = jr::dump(Json{{"cast", {{{"id", "c1"}, {"sprite", "img:a1"}}}}, {"notes", Json::array()}});
 const std::string kPalette = jr::dump(Json{{"ground", {{"grass", {{"svg", "<svg/>"}}}}}});
+// Large enough for the service to remember that it passed; the broken one has the same length.
+const std::string kBigDef = jr::dump(Json{{"title", std::string(9000, 'a')}});
+const std::string kBigBrokenDef = "{\"title\":\"" + std::string(9000, 'a') + "\"]";
 
 INSTANTIATE_TEST_SUITE_P(Table, EditorPayloadText, ::testing::Values(
     StoredParts{"as written", kDef, kStudio, kPalette},
+    StoredParts{"large def", kBigDef, kStudio, kPalette},
+    StoredParts{"large def again", kBigDef, kStudio, kPalette},
+    StoredParts{"large def of the same length broken", kBigBrokenDef, kStudio, kPalette},
     StoredParts{"empty palette", kDef, kStudio, "{}"},
     StoredParts{"broken palette", kDef, kStudio, "{\"ground\":"},
     StoredParts{"broken def", "{\"title\":\"x\"", kStudio, kPalette},
