@@ -1,10 +1,9 @@
 // Sprite generation: the editor's own request, its 300 s deadline, and what the answer adds.
 #include "zevador_edit/create/gen_flow.h"
 
-#include "common/request_limits.h"
+#include "common/json_request.h"
 #include "common/settings.h"
 #include "common/uid.h"
-#include "common/url.h"
 #include "zevador_edit/create/coins.h"
 #include "zevador_edit/create/gen_assets.h"
 #include "zevador_edit/create/gen_request.h"
@@ -13,49 +12,18 @@
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/editor_host.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QDateTime>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 
 namespace {
 int gen_limit_ms = 300000;
 
-struct Answer {
-  int status = -1;  // -1: the request could not be started; 0: no answer in time
-  Json body = Json::object();
-};
-
-// The request belongs to the editor (its manager is the editor's child), so closing the editor
-// ends it and nothing is added.
-QCoro::Task<Answer> send_generation(Editor& ed, const ServiceRequest& r) {
-  const QString address = GAPI() + r.path;
-  if (!may_send_token(address)) co_return Answer{};
-  QNetworkRequest req(QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode));
-  if (!req.url().isValid()) co_return Answer{};
-  refuse_redirects(req);
-  req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-  const QString token = ed.host() ? ed.host()->identity_token() : QString();
-  req.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-  auto* net = new QNetworkAccessManager(&ed);
-  QPointer<QNetworkReply> reply = net->post(req, QByteArray::fromStdString(jr::dump(r.body)));
-  if (!reply) {
-    net->deleteLater();
-    co_return Answer{};
-  }
-  limit_request(reply, gen_limit_ms);
-  QPointer<QNetworkAccessManager> alive(net);
-  co_await reply.get();
-  if (!alive || !reply) co_return Answer{0};
-  Answer a{0};
-  const auto err = reply->error();
-  if (err != QNetworkReply::OperationCanceledError && err != QNetworkReply::TimeoutError) {
-    a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (a.status != 0) a.body = jr::parse_object(reply->readAll().toStdString());
-  }
-  net->deleteLater();
-  co_return a;
+// The request belongs to the editor (its manager is the editor's), so closing the editor ends it
+// and nothing is added. Nothing: the request could not be started.
+QCoro::Task<std::optional<Response>> send_generation(Editor& ed, const ServiceRequest& r) {
+  JsonRequest req{r.method, GAPI() + r.path, QByteArray::fromStdString(jr::dump(r.body)),
+                  ed.host() ? ed.host()->identity_token() : QString(), gen_limit_ms};
+  co_return co_await json_request(ed.own_net(), std::move(req));
 }
 
 QCoro::Task<> generate_flow(Editor& ed) {
@@ -78,17 +46,18 @@ QCoro::Task<> generate_flow(Editor& ed) {
     ed._rebuild_bottom();
     co_return;
   }
-  const Answer a = co_await send_generation(ed, *request);
+  const std::optional<Response> sent = co_await send_generation(ed, *request);
   if (!self) co_return;
   ed.gen.gen_busy = false;
-  if (a.status < 0) {
+  if (!sent) {
     ed._set_status(gen_unreachable_text());
     ed._rebuild_bottom();
     co_return;
   }
-  const GenAnswer got = read_gen_answer(a.status, a.body);
+  const Response& a = *sent;
+  const GenAnswer got = read_gen_answer(a.code, a.data);
   if (!add_generated_sprite(ed.doc, prompt, got, _uid(), QDateTime::currentMSecsSinceEpoch())) {
-    ed._set_status(gen_status(a.status, a.body, prompt));
+    ed._set_status(gen_status(a.code, a.data, prompt));
     ed._rebuild_bottom();
     co_return;
   }
@@ -97,7 +66,7 @@ QCoro::Task<> generate_flow(Editor& ed) {
   ed.shelf.chip = QStringLiteral("mine");
   co_await ed._save();
   if (!self) co_return;
-  ed._set_status(gen_status(a.status, a.body, prompt));
+  ed._set_status(gen_status(a.code, a.data, prompt));
   _load_me(ed);
   ed._rebuild_bottom();
 }

@@ -100,6 +100,9 @@ class Editor : public QWidget {
   void _show_begin();
   void _hide_begin();
 
+  /// The manager of the editor's own requests (save, generation): they end when the editor does.
+  QNetworkAccessManager* own_net();
+
   /// A save runs, from its token check to its answer.
   bool busy = false;
   /// The "LET'S BEGIN" prompt while shown.

@@ -1,5 +1,5 @@
 // Saving the game to the service: the editor's own PUT, one at a time.
-#include "common/request_limits.h"
+#include "common/json_request.h"
 #include "common/settings.h"
 #include "common/url.h"
 #include "zevador_edit/document/save_body.h"
@@ -7,11 +7,8 @@
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/editor_host.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 
 QCoro::Task<> Editor::_save(QString template_override) {
@@ -47,27 +44,17 @@ QCoro::Task<> Editor::_save(QString template_override) {
 }
 
 QCoro::Task<int> Editor::put_body(QByteArray body) {
-  // An id that cannot stand as one path segment, or a site that may not see the token, is no request.
-  const QString address = GAPI() + QStringLiteral("/projects/") + url_segment(doc.project_id);
-  if (!segment_ok(doc.project_id) || !may_send_token(address)) co_return -1;
-  QNetworkRequest req(QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode));
-  if (!req.url().isValid()) co_return -1;
-  refuse_redirects(req);
-  req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-  req.setRawHeader("Authorization", "Bearer " + host_->identity_token().toUtf8());
+  // An id that cannot stand as one path segment is no request.
+  if (!segment_ok(doc.project_id)) co_return -1;
+  JsonRequest r{QStringLiteral("PUT"), GAPI() + QStringLiteral("/projects/") + url_segment(doc.project_id),
+                std::move(body), host_->identity_token(), save_timeout_ms, false};
+  const std::optional<Response> answer = co_await json_request(own_net(), std::move(r));
+  co_return answer ? answer->code : -1;
+}
+
+QNetworkAccessManager* Editor::own_net() {
   if (!net_) net_ = new QNetworkAccessManager(this);
-  QPointer<QNetworkReply> reply = net_->put(req, body);
-  if (!reply) co_return -1;
-  limit_request(reply, save_timeout_ms);
-  QPointer<Editor> self(this);
-  co_await reply.get();
-  if (!self || !reply) co_return 0;
-  const auto err = reply->error();
-  int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  // A limit that struck after the status line still means no whole answer came.
-  if (err == QNetworkReply::OperationCanceledError || err == QNetworkReply::TimeoutError) status = 0;
-  reply->deleteLater();
-  co_return status;
+  return net_;
 }
 
 QString Editor::status_text() const { return status_lbl ? status_lbl->text() : QString(); }

@@ -1,0 +1,42 @@
+#include "common/json_request.h"
+
+#include "common/request_limits.h"
+#include "common/url.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+namespace {
+bool known_method(const QString& m) { return m == u"GET" || m == u"POST" || m == u"PUT" || m == u"DELETE"; }
+}  // namespace
+
+QCoro::Task<std::optional<Response>> json_request(QNetworkAccessManager* net, JsonRequest r) {
+  // Every call carries a secret (password, token, device secret) or leads to one.
+  if (!net || !known_method(r.method) || !may_send_token(r.address)) co_return std::nullopt;
+  QNetworkRequest req(QUrl::fromEncoded(r.address.toUtf8(), QUrl::StrictMode));
+  if (!req.url().isValid()) co_return std::nullopt;
+  // A redirect would carry the token to wherever it points.
+  refuse_redirects(req);
+  req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+  if (r.token) req.setRawHeader("Authorization", "Bearer " + r.token->toUtf8());
+  const QByteArray verb = r.method.toLatin1();
+  QPointer<QNetworkReply> reply = r.body.isNull() ? net->sendCustomRequest(req, verb)
+                                                  : net->sendCustomRequest(req, verb, r.body);
+  if (!reply) co_return std::nullopt;
+  limit_request(reply, r.limit_ms);
+  co_await reply.get();
+  // The manager's owner went away meanwhile, and the reply with it.
+  if (!reply) co_return Response{};
+  Response out;
+  const auto err = reply->error();
+  // A limit that struck after the status line still means no whole answer came.
+  if (err != QNetworkReply::OperationCanceledError && err != QNetworkReply::TimeoutError) {
+    out.code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (out.code != 0 && r.read_body) out.data = jr::parse_object(reply->readAll().toStdString());
+  }
+  reply->deleteLater();
+  co_return out;
+}
