@@ -3,54 +3,21 @@
 #include "common/settings.h"
 #include "launcher/launcher_harness.h"
 #include "sample/sample_project.h"
+#include "support/stall_server.h"
 #include "zevador_edit/create/gen_flow.h"
 #include "zevador_edit/workspace/editor.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <QDateTime>
 #include <QTest>
 
-#include <atomic>
-#include <thread>
-
 namespace {
-// Answers a generation with a trickle of blanks that never ends by itself.
-class TrickleSite {
- public:
-  TrickleSite() {
-    svr_.Post(R"(/api/projects/(.*)/assets)", [this](const httplib::Request&, httplib::Response& res) {
-      ++posts;
-      res.set_chunked_content_provider("application/json", [this](size_t off, httplib::DataSink& sink) {
-        if (stopping_ || off >= 2000) return sink.done(), true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        return sink.write(" ", 1);
-      });
-    });
-    port_ = svr_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { svr_.listen_after_bind(); });
-    while (!svr_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~TrickleSite() {
-    stopping_ = true;
-    svr_.stop();
-    thread_.join();
-  }
-  QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
-  std::atomic<int> posts{0};
-
- private:
-  httplib::Server svr_;
-  int port_ = 0;
-  std::thread thread_;
-  std::atomic<bool> stopping_{false};
-};
-
 class GenerationLimit : public LauncherTest {};
 
 TEST_F(GenerationLimit, TricklingAnswerIsCutOffAndAddsNothing) {
-  TrickleSite site;
+  StallServer site;
+  site.post_answer = {StallServer::Kind::trickle, 200, 0};
   auto launcher = make_launcher(site.site());
   Launcher& l = *launcher;
   l.start();
@@ -71,10 +38,10 @@ TEST_F(GenerationLimit, TricklingAnswerIsCutOffAndAddsNothing) {
   _generate_sprite(ed);  // while one waits, a second start is ignored
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return ed.status_text() == u"The sprite did not arrive. Nothing was charged unless it did. Try again in a minute.";
-  }, 1500)) << "the trickle lasts 80 s; only a limit on the whole request ends it this soon";
+  }, 1500)) << "the trickle lasts minutes; only a limit on the whole request ends it this soon";
   set_gen_limit_ms(300000);
   EXPECT_FALSE(ed.gen.gen_busy);
-  EXPECT_EQ(site.posts.load(), 1);
+  EXPECT_EQ(site.posts(), 1);
   EXPECT_EQ(ed.doc.placeables.size(), things);
   EXPECT_EQ(ed.gen.gen_prompt, u"a red kite");
 }
@@ -82,7 +49,7 @@ TEST_F(GenerationLimit, TricklingAnswerIsCutOffAndAddsNothing) {
 
 namespace {
 TEST_F(GenerationLimit, WithoutAnAccountThePillShowsTheDash) {
-  TrickleSite site;  // it knows no "/me": the refusal arrives at once
+  StallServer site;  // it knows no "/me": the refusal arrives at once
   auto launcher = make_launcher(site.site());
   launcher->start();
   launcher->show();

@@ -1,7 +1,7 @@
 // Leaving the editor (◂ MY GAMES, or closing the window) never throws unsaved work away unasked.
 #include "zevador_edit/save/recovery_store.h"
 #include "zevador_edit/save_flow/save_harness.h"
-#include "zevador_edit/save_flow/stall_server.h"
+#include "support/stall_server.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "zevador_edit/title/look.h"
 #include "zevador_edit/workspace/map_view.h"
 #include "zevador_edit/save_flow/save_harness.h"
-#include "zevador_edit/save_flow/stall_server.h"
+#include "support/stall_server.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
 #include <QPointer>

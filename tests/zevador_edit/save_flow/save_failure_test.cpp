@@ -1,7 +1,7 @@
 // A save that fails in any way says so, keeps every edit and the changed mark, and a later save
 // to the service carries them all.
 #include "zevador_edit/save_flow/save_harness.h"
-#include "zevador_edit/save_flow/stall_server.h"
+#include "support/stall_server.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
 #include <QTcpServer>

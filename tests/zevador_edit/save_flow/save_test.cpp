@@ -4,7 +4,7 @@
 #include "zevador_edit/canvas/edits.h"
 #include "zevador_edit/save/recovery_store.h"
 #include "zevador_edit/save_flow/save_harness.h"
-#include "zevador_edit/save_flow/stall_server.h"
+#include "support/stall_server.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
 #include <QFile>

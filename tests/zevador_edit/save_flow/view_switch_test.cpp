@@ -1,6 +1,6 @@
 // Switching between the top-down and the isometric view: save with the view, reload, set up again.
 #include "zevador_edit/save_flow/save_harness.h"
-#include "zevador_edit/save_flow/stall_server.h"
+#include "support/stall_server.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/frame_probe.h"
 

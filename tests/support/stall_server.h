@@ -1,6 +1,6 @@
 #pragma once
-// A loopback site that answers the save and the payload as told: a status, late, never, or one
-// byte at a time. For the failures the real service cannot be made to show.
+// A loopback site that answers the save, the payload and the generation as told: a status, late,
+// never, or one byte at a time. For the failures the real service cannot be made to show.
 #include <httplib.h>
 
 #include <QString>
@@ -24,6 +24,10 @@ class StallServer {
       serve(put_answer, res);
     });
     svr_.Get(R"(/api/editor/(.*))", [this](const httplib::Request&, httplib::Response& res) { serve(get_answer, res); });
+    svr_.Post(R"(/api/projects/(.*)/assets)", [this](const httplib::Request&, httplib::Response& res) {
+      ++posts_;
+      serve(post_answer, res);
+    });
     port_ = svr_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { svr_.listen_after_bind(); });
     while (!svr_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -36,9 +40,10 @@ class StallServer {
 
   QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
   int puts() const { return puts_; }
+  int posts() const { return posts_; }
 
   // Set before requests arrive.
-  Answer put_answer, get_answer;
+  Answer put_answer, get_answer, post_answer;
 
  private:
   void serve(Answer a, httplib::Response& res) {
@@ -64,5 +69,5 @@ class StallServer {
   int port_ = 0;
   std::thread thread_;
   std::atomic<bool> stopping_{false};
-  std::atomic<int> puts_{0};
+  std::atomic<int> puts_{0}, posts_{0};
 };
