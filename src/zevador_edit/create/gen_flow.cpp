@@ -4,11 +4,11 @@
 #include "common/json_request.h"
 #include "common/settings.h"
 #include "common/uid.h"
-#include "zevador_edit/create/coins.h"
 #include "zevador_edit/create/gen_assets.h"
 #include "zevador_edit/create/gen_request.h"
 #include "zevador_edit/create/gen_status.h"
 #include "zevador_edit/create/host_call.h"
+#include "zevador_edit/create/new_sprite.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/editor_host.h"
 
@@ -62,13 +62,9 @@ QCoro::Task<> generate_flow(Editor& ed) {
     co_return;
   }
   ed.gen.gen_prompt.clear();
-  ed.doc.touch();
-  ed.shelf.chip = QStringLiteral("mine");
-  co_await ed._save();
-  if (!self) co_return;
-  ed._set_status(gen_status(a.code, a.data, prompt));
-  _load_me(ed);
-  ed._rebuild_bottom();
+  // Named first: GCC 12 mishandles temporaries made inside a co_await expression.
+  QString chip = QStringLiteral("mine"), done = gen_status(a.code, a.data, prompt);
+  co_await _keep_new_sprite(ed, std::move(chip), std::move(done));
 }
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Buying, selling and unlisting: one store action at a time (shop_busy), each ending in one text.
 #include "common/uid.h"
-#include "zevador_edit/create/coins.h"
 #include "zevador_edit/create/gen_status.h"
 #include "zevador_edit/create/host_call.h"
+#include "zevador_edit/create/new_sprite.h"
 #include "zevador_edit/store/sell.h"
 #include "zevador_edit/store/shop_flow.h"
 #include "zevador_edit/store/trade.h"
@@ -39,13 +39,9 @@ QCoro::Task<> buy_flow(Editor& ed, Json listing) {
     ed._set_status(buy_status(r.code, r.data, listing));
     co_return;
   }
-  ed.doc.touch();
-  ed.shelf.chip = QStringLiteral("purch");
-  co_await ed._save();
-  if (!self) co_return;
-  ed._set_status(buy_status(r.code, r.data, listing));
-  _load_me(ed);
-  ed._rebuild_bottom();
+  // Named first: GCC 12 mishandles temporaries made inside a co_await expression.
+  QString chip = QStringLiteral("purch"), done = buy_status(r.code, r.data, listing);
+  co_await _keep_new_sprite(ed, std::move(chip), std::move(done));
 }
 
 QCoro::Task<> unlist_flow(Editor& ed, Json listing) {
