@@ -74,14 +74,14 @@ void _build_bottom(Editor& ed, QVBoxLayout* bottom) {
   body->setSpacing(12);
   if (ed.shelf.chip == u"store") {
     body->addWidget(_shelves_column(ed));
-    body->addWidget(_vline());
+    body->addWidget(kit::_vline());
   }
   if (shows_ground_column(ed.shelf.mode, ed.shelf.chip, ed.doc._has_map())) {
     body->addWidget(_ground_column(ed));
-    body->addWidget(_vline());
+    body->addWidget(kit::_vline());
   }
   body->addWidget(cards_row(ed), 1);
-  body->addWidget(_vline());
+  body->addWidget(kit::_vline());
   body->addWidget(_build_inspector(ed));
   bottom->addLayout(body, 1);
 }

@@ -65,10 +65,3 @@ QPushButton* _chip_btn(const QString& label, bool active, bool accent) {
                        .arg(fill, css(ink), border, hover));
   return b;
 }
-
-QFrame* _vline() {
-  auto* r = new QFrame;
-  r->setFixedWidth(1);
-  r->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(css(ec::LINE)));
-  return r;
-}

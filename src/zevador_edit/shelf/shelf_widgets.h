@@ -34,5 +34,3 @@ QImage brightened(const QImage& img, double factor);
 ShelfSwatch* _swatch(const QImage& picture, const QString& tooltip, QSize cell, bool active);
 /// A chip: a rounded toggle 28 high; the accent chip is inked GREEN while not active.
 QPushButton* _chip_btn(const QString& label, bool active, bool accent);
-/// A vertical rule 1 pixel wide in LINE.
-QFrame* _vline();

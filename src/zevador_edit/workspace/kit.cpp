@@ -79,12 +79,20 @@ QPushButton* _pill(const QString& text, bool active) {
   return b;
 }
 
-QFrame* _line() {
+namespace {
+QFrame* rule(Qt::Orientation along) {
   auto* r = new QFrame;
-  r->setFixedHeight(1);
+  if (along == Qt::Horizontal)
+    r->setFixedHeight(1);
+  else
+    r->setFixedWidth(1);
   r->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(css(ec::LINE)));
   return r;
 }
+}  // namespace
+
+QFrame* _line() { return rule(Qt::Horizontal); }
+QFrame* _vline() { return rule(Qt::Vertical); }
 
 QLineEdit* _field(const QString& text, const QString& placeholder, std::function<void(const QString&)> on_change) {
   QLineEdit* e = ::_field(placeholder);

@@ -28,6 +28,8 @@ QPushButton* _chrome_btn(const QString& text, bool active, int text_size, QSize 
 QPushButton* _pill(const QString& text, bool active);
 /// A horizontal rule 1 pixel high in LINE.
 QFrame* _line();
+/// A vertical rule 1 pixel wide in LINE.
+QFrame* _vline();
 /// A launcher field holding text that calls on_change with the new text on every edit.
 QLineEdit* _field(const QString& text, const QString& placeholder, std::function<void(const QString&)> on_change);
 /// Adds a bold muted title and an optional description to column.
