@@ -11,7 +11,7 @@
 
 namespace {
 Json two_hundred_cards() {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   Json& objects = p["palette"]["objects"];
   for (int i = 0; i < 100; ++i)
     objects["thing" + std::to_string(i)] = {{"name", "Thing " + std::to_string(i)}, {"cat", "Nature"}, {"svg", sample_svg("house")}};

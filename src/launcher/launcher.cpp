@@ -39,7 +39,7 @@ void Launcher::start() {
   bg_->setPalette(pal);
   build_home();
   if (!_arg(QStringLiteral("editor-smoke")).isEmpty()) {
-    Json sample = _smoke_data(!_arg(QStringLiteral("with-level")).isEmpty());
+    Json sample = sample::_smoke_data(!_arg(QStringLiteral("with-level")).isEmpty());
     QTimer::singleShot(0, this, [this, sample = std::move(sample)]() mutable {
       _open_editor_data(QStringLiteral("smoke-project"), std::move(sample));
     });

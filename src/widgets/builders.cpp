@@ -30,6 +30,8 @@ const QString& installed_family() {
 }
 }  // namespace
 
+namespace ui {
+
 QFont _sans(int weight) {
   QFont f;
   if (!installed_family().isEmpty()) f.setFamily(installed_family());
@@ -98,3 +100,4 @@ QLineEdit* _field(const QString& placeholder, bool masked) {
                        .arg(css(lc::rgbaf(0, 0, 0, 0.4)), css(lc::LINE)));
   return e;
 }
+}  // namespace ui

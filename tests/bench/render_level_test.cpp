@@ -82,7 +82,7 @@ TEST_P(RenderLevelPixels, AreTheWholeLevelDrawnAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RenderLevelPixels,
                          ::testing::Values(LevelCase{"bench9", [] { return bench_level_payload(9); }},
-                                           LevelCase{"sample", [] { return _smoke_data(true); }},
+                                           LevelCase{"sample", [] { return sample::_smoke_data(true); }},
                                            LevelCase{"text_art", text_art_payload}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,7 +10,7 @@ namespace {
 // A square button showing one glyph; no focus frame, since the canvas keeps the keys.
 QPushButton* glyph_button(const QString& glyph, const QString& tooltip, int side, int px, int weight) {
   auto* b = new QPushButton(glyph);
-  QFont f = _sans(weight);
+  QFont f = ui::_sans(weight);
   f.setPixelSize(px);
   b->setFont(f);
   b->setFixedSize(side, side);

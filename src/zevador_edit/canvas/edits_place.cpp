@@ -9,7 +9,7 @@ using namespace edit_values;
 namespace {
 Json entity_for(const Json& person, QPointF at) {
   const std::string kind = jr::str(person, "kind", "npc");
-  Json e = {{"id", _uid().toStdString()},
+  Json e = {{"id", ids::_uid().toStdString()},
             {"kind", kind},
             {"refId", jr::str(person, "refId")},
             {"sprite", jr::str(person, "sprite")},

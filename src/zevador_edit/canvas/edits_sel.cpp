@@ -48,7 +48,7 @@ bool dup_entity(EditTarget& t, MapSize s) {
   const Json* e = entity_of(t.map, t.sel);
   if (!e || jr::str(*e, "kind") == "player") return false;  // a hero is never duplicated
   Json copy = *e;
-  copy["id"] = _uid().toStdString();
+  copy["id"] = ids::_uid().toStdString();
   copy["x"] = number_json(std::clamp(jr::real(*e, "x") + 1, 0.0, double(s.w - 1)));
   entities_for_edit(t.map, t.rec).push_back(copy);
   note_entities_after(t.map, t.rec);

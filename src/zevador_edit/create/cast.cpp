@@ -27,7 +27,7 @@ QString cast_name(const Avatar& a) {
 
 Json _add_character(Document& doc, const Avatar& a, qint64 now_ms) {
   const std::string name = cast_name(a).toStdString(), role = a.avatar_role.toStdString(),
-                    id = _uid().toStdString(), sprite = _avatar_sprite(a).toStdString();
+                    id = ids::_uid().toStdString(), sprite = _avatar_sprite(a).toStdString();
   if (!doc.studio.is_object()) doc.studio = Json::object();
   if (!doc.placeables.is_array()) doc.placeables = Json::array();
   Json& cast = list_at(doc.studio, "cast");

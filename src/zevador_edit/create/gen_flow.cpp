@@ -56,7 +56,7 @@ QCoro::Task<> generate_flow(Editor& ed) {
   }
   const Response& a = *sent;
   const GenAnswer got = read_gen_answer(a.code, a.data);
-  if (!add_generated_sprite(ed.doc, prompt, got, _uid(), QDateTime::currentMSecsSinceEpoch())) {
+  if (!add_generated_sprite(ed.doc, prompt, got, ids::_uid(), QDateTime::currentMSecsSinceEpoch())) {
     ed._set_status(gen_status(a.code, a.data, prompt));
     ed._rebuild_bottom();
     co_return;

@@ -33,7 +33,7 @@ void _add_preset_level(Editor& ed, int index) {
   const Json& presets = ed.doc.level_presets;
   if (index < 0 || !presets.is_array() || size_t(index) >= presets.size()) return;
   const Json& preset = presets[size_t(index)];
-  if (!_use_level_preset(ed.doc, preset)) return;
+  if (!document::_use_level_preset(ed.doc, preset)) return;
   _level_added(ed);
   ed._set_status(preset_added_text(preset));
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMargin = 6, kGap = 3, kPictureH = 52, kMinW = 92, kMaxHintW = 140, kFootGap = 5;
 
 QFont sized(int weight, int px) {
-  QFont f = _sans(weight);
+  QFont f = ui::_sans(weight);
   f.setPixelSize(px);
   return f;
 }

@@ -46,7 +46,7 @@ ShelfSwatch* _swatch(const QImage& picture, const QString& tooltip, QSize cell, 
 
 QPushButton* _chip_btn(const QString& label, bool active, bool accent) {
   auto* b = new QPushButton(label);
-  QFont f = _sans(700);
+  QFont f = ui::_sans(700);
   f.setPixelSize(10);
   b->setFont(f);
   b->setFixedHeight(28);

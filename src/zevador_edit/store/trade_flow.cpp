@@ -35,7 +35,7 @@ QCoro::Task<> buy_flow(Editor& ed, Json listing) {
   if (!self) co_return;
   ed.shop.shop_busy = false;
   const BuyAnswer got = read_buy_answer(r.code, r.data, listing);
-  if (!add_bought_sprite(ed.doc, got, _uid(), QDateTime::currentMSecsSinceEpoch())) {
+  if (!add_bought_sprite(ed.doc, got, ids::_uid(), QDateTime::currentMSecsSinceEpoch())) {
     ed._set_status(buy_status(r.code, r.data, listing));
     co_return;
   }

@@ -26,23 +26,23 @@ QString _flat(const QColor& fill, const QColor& border, int radius, int border_w
 
 QLabel* _lab(const QString& text, int size, const QColor& colour, bool bold) {
   auto* l = new WrapLabel(text);
-  style_label(l, bold ? _sans(700) : _sans(), size, colour, true);
+  ui::style_label(l, bold ? ui::_sans(700) : ui::_sans(), size, colour, true);
   return l;
 }
 
 QPushButton* _btn(const QString& text, bool primary) {
-  QPushButton* b = _button(text, primary);
+  QPushButton* b = ui::_button(text, primary);
   QFont f = b->font();
   f.setPixelSize(12);
   b->setFont(f);
-  b->setStyleSheet(button_style(primary, 0, 36, 12));
+  b->setStyleSheet(ui::button_style(primary, 0, 36, 12));
   b->setMinimumSize(0, 36);
   return b;
 }
 
 QPushButton* _chrome_btn(const QString& text, bool active, int text_size, QSize min_size, bool active_fill) {
   auto* b = new QPushButton(text);
-  QFont f = _sans(700);
+  QFont f = ui::_sans(700);
   f.setPixelSize(text_size);
   b->setFont(f);
   b->setMinimumSize(min_size);
@@ -62,7 +62,7 @@ QPushButton* _chrome_btn(const QString& text, bool active, int text_size, QSize 
 
 QPushButton* _pill(const QString& text, bool active) {
   auto* b = new QPushButton(text);
-  QFont f = _sans(700);
+  QFont f = ui::_sans(700);
   f.setPixelSize(10);
   b->setFont(f);
   b->setMinimumHeight(24);
@@ -95,7 +95,7 @@ QFrame* _line() { return rule(Qt::Horizontal); }
 QFrame* _vline() { return rule(Qt::Vertical); }
 
 QLineEdit* _field(const QString& text, const QString& placeholder, std::function<void(const QString&)> on_change) {
-  QLineEdit* e = ::_field(placeholder);
+  QLineEdit* e = ui::_field(placeholder);
   e->setText(text);
   QObject::connect(e, &QLineEdit::textEdited, e, [on_change](const QString& t) { if (on_change) on_change(t); });
   return e;

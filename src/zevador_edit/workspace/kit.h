@@ -18,7 +18,7 @@ class QVBoxLayout;
 namespace kit {
 /// Style sheet of a flat box: fill, border on all sides, radius on all corners.
 QString _flat(const QColor& fill, const QColor& border, int radius, int border_w = 1);
-/// A label that wraps at words (and breaks words that do not fit); bold uses _sans(700).
+/// A label that wraps at words (and breaks words that do not fit); bold uses ui::_sans(700).
 QLabel* _lab(const QString& text, int size, const QColor& colour, bool bold = false);
 /// A launcher button, no minimum width, 36 high, text size 12.
 QPushButton* _btn(const QString& text, bool primary = false);

@@ -16,7 +16,7 @@
 
 namespace {
 QLabel* kq_chip() {
-  QLabel* chip = _label(QStringLiteral("KQ"), _sans(800), 11, ec::DARK_INK);
+  QLabel* chip = ui::_label(QStringLiteral("KQ"), ui::_sans(800), 11, ec::DARK_INK);
   chip->setAlignment(Qt::AlignCenter);
   chip->setMinimumSize(26, 24);
   chip->setStyleSheet(QStringLiteral("color: %1; background: %2; border: none; border-radius: 6px;")
@@ -110,12 +110,12 @@ void Editor::_build_tab_row() {
 
   QPushButton* save = kit::_btn(QStringLiteral("SAVE"));
   save->setMinimumSize(76, 32);
-  save->setStyleSheet(button_style(false, 0, 32, 12));  // the kit's 36 would hold it taller
+  save->setStyleSheet(ui::button_style(false, 0, 32, 12));  // the kit's 36 would hold it taller
   connect(save, &QPushButton::clicked, this, [this] { _save(); });
   tab_row->addWidget(save, 0, Qt::AlignVCenter);
   QPushButton* play = kit::_btn(QStringLiteral("▶ PLAY TEST"), true);
   play->setMinimumSize(120, 32);
-  play->setStyleSheet(button_style(true, 0, 32, 12));
+  play->setStyleSheet(ui::button_style(true, 0, 32, 12));
   connect(play, &QPushButton::clicked, this, [this] { _play(); });
   tab_row->addWidget(play, 0, Qt::AlignVCenter);
 }

@@ -25,7 +25,7 @@ void press_button(const Editor* ed, const char* name) {
 
 // The sample project with keys this editor does not know, at the level and in a cell.
 Json payload_with_unknown_keys() {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   Json& level = p["def"]["maps"][0];
   level["weather"] = {{"rain", 0.25}, {"wind", Json::array({1, 2})}};
   level["objects"][39]["lit"] = true;

@@ -21,7 +21,7 @@ Opened open_build(bool with_level) {
   o.launcher->resize(1280, 800);
   o.launcher->start();
   o.launcher->show();
-  o.launcher->_open_editor_data(QStringLiteral("g1"), _smoke_data(with_level));
+  o.launcher->_open_editor_data(QStringLiteral("g1"), sample::_smoke_data(with_level));
   o.ed = o.launcher->_editor;
   if (o.ed) o.ed->_set_mode(QStringLiteral("build"));
   return o;

@@ -22,7 +22,7 @@ struct OpenEditor {
     launcher->resize(1280, 800);
     launcher->start();
     launcher->show();
-    launcher->_open_editor_data(QStringLiteral("g1"), payload.is_null() ? _smoke_data(with_level) : payload);
+    launcher->_open_editor_data(QStringLiteral("g1"), payload.is_null() ? sample::_smoke_data(with_level) : payload);
     ed = launcher->_editor;
     if (ed) ed->_set_mode(QStringLiteral("build"));
   }

@@ -45,7 +45,7 @@ bool near(const QColor& a, const QColor& b) {
 }  // namespace
 
 TEST(CreatePanel, DefaultsAddAHeroThatTheCastListShows) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("create"));
   Editor& ed = *o.ed;
   EXPECT_EQ(status_text(ed), QStringLiteral("Build a face, then ADD TO MY CAST."));
   EXPECT_TRUE(visible_texts(ed, "castName").empty());
@@ -62,7 +62,7 @@ TEST(CreatePanel, DefaultsAddAHeroThatTheCastListShows) {
 }
 
 TEST(CreatePanel, ASecondHeroDemotesTheFirst) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("create"));
   Editor& ed = *o.ed;
   click(ed, QStringLiteral("addToCast"));
   click(ed, QStringLiteral("addToCast"));
@@ -80,7 +80,7 @@ TEST(CreatePanel, ASecondHeroDemotesTheFirst) {
 }
 
 TEST(CreatePanel, TheFieldKeepsWhatWasTypedTheNameKeepsForty) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("create"));
   Editor& ed = *o.ed;
   auto* field = ed.findChild<QLineEdit*>(QStringLiteral("avatarName"));
   ASSERT_NE(field, nullptr);
@@ -101,7 +101,7 @@ TEST(CreatePanel, TheFieldKeepsWhatWasTypedTheNameKeepsForty) {
 }
 
 TEST(CreatePanel, ChoicesMakeTheReferenceAndRedrawThePreview) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("create"));
   Editor& ed = *o.ed;
   // The body's middle, below the chest piece and between the arms.
   EXPECT_TRUE(near(figure_pixel(ed, 64, 118), QColor(QLatin1String(OUTFITS[0]))));

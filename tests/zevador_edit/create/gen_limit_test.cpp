@@ -26,7 +26,7 @@ TEST_F(GenerationLimit, TricklingAnswerIsCutOffAndAddsNothing) {
   l._refresh_token = QStringLiteral("r");
   l._id_token = QStringLiteral("t");
   l._id_token_exp = QDateTime::currentSecsSinceEpoch() + 3600;
-  l._open_editor_data(QStringLiteral("g1"), _smoke_data(true));
+  l._open_editor_data(QStringLiteral("g1"), sample::_smoke_data(true));
   ASSERT_NE(l._editor, nullptr);
   Editor& ed = *l._editor;
   const size_t things = ed.doc.placeables.size();
@@ -53,7 +53,7 @@ TEST_F(GenerationLimit, WithoutAnAccountThePillShowsTheDash) {
   auto launcher = make_launcher(site.site());
   launcher->start();
   launcher->show();
-  launcher->_open_editor_data(QStringLiteral("smoke-project"), _smoke_data(false));
+  launcher->_open_editor_data(QStringLiteral("smoke-project"), sample::_smoke_data(false));
   ASSERT_NE(launcher->_editor, nullptr);
   QLabel* pill = launcher->_editor->findChild<QLabel*>(QStringLiteral("coinsLabel"));
   ASSERT_NE(pill, nullptr);

@@ -23,7 +23,7 @@ class PlayTest : public LauncherTest {
 TEST_F(PlayTest, NothingPlayableShowsThePromptAndNeitherSavesNorOpens) {
   StallServer stall;
   auto l = make_launcher(stall.site());
-  Editor& ed = open(*l, QStringLiteral("g1"), _smoke_data(false));
+  Editor& ed = open(*l, QStringLiteral("g1"), sample::_smoke_data(false));
   ASSERT_FALSE(ed.doc._has_playable_content());
   ed.doc.touch();
   const QString before = status_text(ed);
@@ -50,7 +50,7 @@ struct PromptChoice {
 TEST_F(PlayTest, PromptButtonsHideItAndGoToTheirMode) {
   const PromptChoice choices[] = {{"CREATE A CHARACTER", "create"}, {"BUILD A LEVEL", "build"}, {"Not yet", "start"}};
   auto l = make_launcher(QStringLiteral("http://127.0.0.1:9"));
-  Editor& ed = open(*l, QStringLiteral("g1"), _smoke_data(false));
+  Editor& ed = open(*l, QStringLiteral("g1"), sample::_smoke_data(false));
   for (const PromptChoice& c : choices) {
     ed._set_mode(QStringLiteral("start"));
     ed._show_begin();
@@ -64,7 +64,7 @@ TEST_F(PlayTest, PromptButtonsHideItAndGoToTheirMode) {
 
 TEST_F(PlayTest, PromptTakesThePointerFromEverythingBeneath) {
   auto l = make_launcher(QStringLiteral("http://127.0.0.1:9"));
-  Editor& ed = open(*l, QStringLiteral("g1"), _smoke_data(false));
+  Editor& ed = open(*l, QStringLiteral("g1"), sample::_smoke_data(false));
   l->show();
   ed._show_begin();
   QPushButton* save = button(&ed, QStringLiteral("SAVE"));
@@ -81,7 +81,7 @@ TEST_F(PlayTest, ChangedGameWhoseSaveFailsStillOpensTheEscapedPlayAddress) {
   l->_refresh_token = QStringLiteral("r");
   l->_id_token = QStringLiteral("t");
   l->_id_token_exp = l->wall_clock() + 3600;
-  Editor& ed = open(*l, QStringLiteral("my game/1?x"), _smoke_data(true));
+  Editor& ed = open(*l, QStringLiteral("my game/1?x"), sample::_smoke_data(true));
   ed.doc.touch();
   QSignalSpy ended(&ed, &Editor::save_ended);
   ASSERT_TRUE(click(&ed, QStringLiteral("▶ PLAY TEST")));
@@ -93,7 +93,7 @@ TEST_F(PlayTest, ChangedGameWhoseSaveFailsStillOpensTheEscapedPlayAddress) {
 
 TEST_F(PlayTest, StartButtonOfThePreviewIsThePlayTestToo) {
   auto l = make_launcher(QStringLiteral("http://127.0.0.1:9"));
-  Editor& ed = open(*l, QStringLiteral("smoke-project"), _smoke_data(true));
+  Editor& ed = open(*l, QStringLiteral("smoke-project"), sample::_smoke_data(true));
   ASSERT_EQ(ed.workspace_mode(), u"start");
   const QSize s = ed.map_view->size();
   const QRectF start = title::preview_start_rect(title::_start_kind(ed.doc._title_screen()), s.width(), s.height());

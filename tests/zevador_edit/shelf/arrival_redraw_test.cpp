@@ -34,7 +34,7 @@ TEST(TextureArrival, RedrawsTheEditorsCanvas) {
   AssetServer server;
   set_site(server.site());
   server.set("grass-remote", {200, encoded("png").toStdString(), 200});
-  Json payload = _smoke_data(true);
+  Json payload = sample::_smoke_data(true);
   payload["palette"]["ground"]["grass"]["svg"] = "t4:grass-remote";
   Launcher launcher({});
   launcher.resize(1280, 800);

@@ -8,7 +8,7 @@
 #include <set>
 
 TEST(LevelsShelf, AGameWithoutLevelsOpensBuildOnLevels) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("build"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("build"));
   ASSERT_NE(o.ed, nullptr);
   EXPECT_EQ(o.ed->shelf.chip, QStringLiteral("levels"));
   const std::vector<ShelfCard*> cards = shelf_cards(*o.ed);
@@ -23,7 +23,7 @@ TEST(LevelsShelf, AGameWithoutLevelsOpensBuildOnLevels) {
 }
 
 TEST(LevelsShelf, ReadyMadeAndBlankLevelsAreNewCopiesThatBecomeCurrent) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("build"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("build"));
   Editor& ed = *o.ed;
   const Json preset_before = ed.doc.level_presets;
   press(card_named(ed, QStringLiteral("Village square")));
@@ -57,7 +57,7 @@ TEST(LevelsShelf, ReadyMadeAndBlankLevelsAreNewCopiesThatBecomeCurrent) {
 }
 
 TEST(LevelsShelf, LevelCardsOpenTheirLevelKeepingTheView) {
-  OpenedEditor o = open_in_mode(_smoke_data(true), QStringLiteral("build"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(true), QStringLiteral("build"));
   Editor& ed = *o.ed;
   press_chip(ed, "levels");
   press(card_named(ed, QStringLiteral("Blank level")));
@@ -87,7 +87,7 @@ TEST(LevelsShelf, LevelCardsOpenTheirLevelKeepingTheView) {
 }
 
 TEST(LevelsShelf, AMalformedPresetAddsNothing) {
-  Json p = _smoke_data(false);
+  Json p = sample::_smoke_data(false);
   p["levelPresets"] = Json::array({{{"name", "Broken"}, {"map", {{"w", 0}, {"h", -3}}}},
                                    {{"name", "Empty"}, {"map", Json::object()}},
                                    {{"name", "Listed"}, {"map", Json::array({1, 2})}},

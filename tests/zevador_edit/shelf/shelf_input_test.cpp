@@ -8,7 +8,7 @@
 
 namespace {
 Json with_sand() {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   p["palette"]["ground"]["sand"] = {{"name", "Sand"}, {"walk", true}, {"svg", sample_svg("grass")}};
   return p;
 }
@@ -46,7 +46,7 @@ TEST(ShelfInput, GroundSwatchThenPaintingAcrossTheCanvas) {
 }
 
 TEST(ShelfInput, ObjectCardThenAClickPlacesIt) {
-  OpenedEditor o = open_in_mode(_smoke_data(true), QStringLiteral("build"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(true), QStringLiteral("build"));
   Editor& ed = *o.ed;
   press(card_named(ed, QStringLiteral("House")));
   const QPoint at = canvas_centre(ed) + QPoint(-64, 0);
@@ -58,7 +58,7 @@ TEST(ShelfInput, ObjectCardThenAClickPlacesIt) {
 }
 
 TEST(ShelfInput, MadeCharacterCardThenAClickPlacesTheHero) {
-  OpenedEditor o = open_in_mode(_smoke_data(true), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(true), QStringLiteral("create"));
   Editor& ed = *o.ed;
   auto* add = ed.findChild<QPushButton*>(QStringLiteral("addToCast"));
   ASSERT_NE(add, nullptr);

@@ -13,7 +13,7 @@
 namespace {
 // The sample with a lamp that has no category (so it is a BUY piece) and one placeable.
 Json payload(bool with_level) {
-  Json p = _smoke_data(with_level);
+  Json p = sample::_smoke_data(with_level);
   p["palette"]["objects"]["lamp"] = {{"name", "Lamp"}, {"block", false}, {"svg", sample_svg("chair")}};
   p["placeables"] = Json::array({{{"kind", "enemy"}, {"refId", "e1"}, {"name", "Slime"}, {"sprite", "char:1:2:3:4"}}});
   return p;

@@ -69,7 +69,7 @@ struct PressSpy : QObject {
 }  // namespace
 
 TEST(StartPanel, SampleShowsPapercraftMarkedAndTheTenLooks) {
-  auto ed = open_start(_smoke_data(false));
+  auto ed = open_start(sample::_smoke_data(false));
   ASSERT_EQ(_start_kind(ed->doc._title_screen()), "papercraft");  // stored as the legacy "storybook"
   for (const Json& p : builtin_start_presets()) {
     QPushButton* b = preset(*ed, jr::str(p, "id").c_str());
@@ -86,7 +86,7 @@ TEST(StartPanel, SampleShowsPapercraftMarkedAndTheTenLooks) {
 }
 
 TEST(StartPanel, PayloadPresetsReplaceTheBuiltInOnes) {
-  Json payload = _smoke_data(false);
+  Json payload = sample::_smoke_data(false);
   payload["startScreenPresets"] = Json::parse(R"([{"id":"deepsea","name":"Sea","blurb":"Wet"},{"name":"Nameless"}])");
   auto ed = open_start(payload);
   EXPECT_EQ(preset(*ed, "emberfall"), nullptr);
@@ -101,7 +101,7 @@ TEST(StartPanel, PayloadPresetsReplaceTheBuiltInOnes) {
 }
 
 TEST(StartPanel, ChoosingAPresetKeepsTitleAndSubtitleAndMovesTheMark) {
-  auto ed = open_start(_smoke_data(false));
+  auto ed = open_start(sample::_smoke_data(false));
   const Json title_before = ed->doc.def["title"], intro_before = ed->doc.def["intro"];
   QTest::mouseClick(preset(*ed, "emberfall"), Qt::LeftButton);
   settle();
@@ -119,7 +119,7 @@ TEST(StartPanel, ChoosingAPresetKeepsTitleAndSubtitleAndMovesTheMark) {
 }
 
 TEST(StartPanel, TypingCutsTheStoredTextButKeepsTheField) {
-  auto ed = open_start(_smoke_data(false));
+  auto ed = open_start(sample::_smoke_data(false));
   ed->doc.saved(ed->doc.revision());
   QLineEdit* title = field(*ed, StartField::Title);
   ASSERT_NE(title, nullptr);
@@ -140,7 +140,7 @@ TEST(StartPanel, TypingCutsTheStoredTextButKeepsTheField) {
 }
 
 TEST(StartPanel, AccentSwatchStoresTheColourAndRedraws) {
-  auto ed = open_start(_smoke_data(false));
+  auto ed = open_start(sample::_smoke_data(false));
   ed->doc.saved(ed->doc.revision());
   QLabel* heading = nullptr;
   for (QLabel* l : ed->findChildren<QLabel*>())
@@ -187,7 +187,7 @@ class StartClick : public ::testing::TestWithParam<ClickCase> {};
 
 // Offsets are from the rectangle's corners: (0,0) its top left, negative dx/dy from the right/bottom edge.
 TEST_P(StartClick, InsideIsLeftAndTopInclusive) {
-  auto ed = open_start(_smoke_data(false));
+  auto ed = open_start(sample::_smoke_data(false));
   ed->doc._title_screen()["template"] = GetParam().look;
   ed->doc.saved(ed->doc.revision());
   PressSpy spy(ed.get());
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StartClick, ::testing::Values(
 
 // Canvas positions can be fractional; the edges themselves decide.
 TEST(StartClickEdges, ExactAtFractionalEdges) {
-  auto ed = open_start(_smoke_data(false));
+  auto ed = open_start(sample::_smoke_data(false));
   ed->doc._title_screen()["template"] = "neoncircuit";
   const QSize s = ed->map_view->size();
   const QRectF B = preview_start_rect("neoncircuit", s.width(), s.height());
@@ -244,7 +244,7 @@ TEST(StartClickEdges, ExactAtFractionalEdges) {
 }
 
 TEST(StartPreview, DrawsTheLookWithTheGamesTexts) {
-  auto ed = open_start(_smoke_data(false));
+  auto ed = open_start(sample::_smoke_data(false));
   ed->doc._title_screen()["template"] = "skybound";
   ed->doc._title_screen()["accent"] = "#ff0000";
   const QImage img = ed->map_view->grab().toImage();

@@ -53,7 +53,7 @@ class ModeTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(ModeTest, TabShowsTheRegionsOfItsMode) {
   const ModeCase& c = GetParam();
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   ASSERT_NE(o.ed, nullptr);
   for (const char* name : {"sidePanel", "toolRail", "bottomShelf", "topBar", "tabRow"})
     ASSERT_NE(region(*o.ed, name), nullptr) << name;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTest, ::testing::Values(
     ModeCase{"buy", false, true, QRect(52, 86, 1228, 502), "Drag things to move them · pick something below to place"}));
 
 TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   EXPECT_EQ(o.ed->workspace_mode(), "start");
   EXPECT_TRUE(o.launcher->_home->isHidden());
   QLabel* who = o.ed->findChild<QLabel*>(QStringLiteral("accountLabel"));
@@ -100,7 +100,7 @@ TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
 }
 
 TEST(Frame, SmokeModeIsTheFirstFrameBuilt) {
-  Opened o = open_editor(_smoke_data(true), {QStringLiteral("--smoke-mode=build")});
+  Opened o = open_editor(sample::_smoke_data(true), {QStringLiteral("--smoke-mode=build")});
   EXPECT_EQ(o.ed->workspace_mode(), "build");
   EXPECT_TRUE(region(*o.ed, "toolRail")->isVisible());
   QWidget* side = static_cast<QScrollArea*>(region(*o.ed, "sidePanel"))->widget();
@@ -112,7 +112,7 @@ TEST(Frame, SmokeModeIsTheFirstFrameBuilt) {
 }
 
 TEST(Frame, SaveAndPlayTestAre32High) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   QCoreApplication::processEvents();
   int found = 0;
   for (QPushButton* b : region(*o.ed, "tabRow")->findChildren<QPushButton*>()) {
@@ -125,18 +125,18 @@ TEST(Frame, SaveAndPlayTestAre32High) {
 }
 
 TEST(Frame, BuildWithoutLevelsPicksLevelsChipButBuyDoesNot) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   click_tab(o.ed, "buy");
   EXPECT_EQ(o.ed->shelf.chip, "all");
   click_tab(o.ed, "build");
   EXPECT_EQ(o.ed->shelf.chip, "levels");
-  Opened with = open_editor(_smoke_data(true));
+  Opened with = open_editor(sample::_smoke_data(true));
   click_tab(with.ed, "build");
   EXPECT_EQ(with.ed->shelf.chip, "all");
 }
 
 TEST(Frame, PressingTheCurrentTabResetsToolAndSelection) {
-  Opened o = open_editor(_smoke_data(true));
+  Opened o = open_editor(sample::_smoke_data(true));
   click_tab(o.ed, "build");
   o.ed->canvas.tool = {{"mode", "ground"}};
   o.ed->canvas.sel = {{"kind", "object"}, {"cell", 39}};
@@ -148,7 +148,7 @@ TEST(Frame, PressingTheCurrentTabResetsToolAndSelection) {
 }
 
 TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
-  Opened o = open_editor(_smoke_data(true));
+  Opened o = open_editor(sample::_smoke_data(true));
   click_tab(o.ed, "build");
   struct Row { Json tool; Json sel; bool dirty; const char* text; };
   const Row rows[] = {
@@ -178,7 +178,7 @@ TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
 }
 
 TEST(Frame, ViewPillsFollowTheTemplate) {
-  Opened iso = open_editor(_smoke_data(false));
+  Opened iso = open_editor(sample::_smoke_data(false));
   QPushButton* top = button(iso.ed, QStringLiteral("pill_top"));
   QPushButton* isop = button(iso.ed, QStringLiteral("pill_iso"));
   ASSERT_TRUE(top && isop);
@@ -186,7 +186,7 @@ TEST(Frame, ViewPillsFollowTheTemplate) {
   EXPECT_EQ(isop->text(), "ISOMETRIC");
   EXPECT_EQ(button(iso.ed, QStringLiteral("pill_style")), nullptr);
 
-  Json side = _smoke_data(false);
+  Json side = sample::_smoke_data(false);
   side["template"] = "2d";
   Opened two = open_editor(side);
   QPushButton* style = button(two.ed, QStringLiteral("pill_style"));
@@ -198,14 +198,14 @@ TEST(Frame, ViewPillsFollowTheTemplate) {
 }
 
 TEST(Frame, UnknownModeFromTheSwitchIsIgnored) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   o.ed->_set_mode(QStringLiteral("bogus"));
   EXPECT_EQ(o.ed->workspace_mode(), "start");
   EXPECT_TRUE(region(*o.ed, "sidePanel")->isVisible());
 }
 
 TEST(Frame, ModeChangeKeepsDocumentChipAndCamera) {
-  Opened o = open_editor(_smoke_data(true));
+  Opened o = open_editor(sample::_smoke_data(true));
   o.ed->doc.touch();
   o.ed->shelf.chip = "nature";
   o.ed->canvas.zoom = 1.2;
@@ -235,7 +235,7 @@ static QPushButton* back_button(Editor* ed) {
 }
 
 TEST(Frame, ClosingWithUnsavedChangesStaysOpen) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   QPointer<Editor> ed = o.ed;
   QSignalSpy closed(ed.data(), &Editor::closed);
   ed->doc.touch();
@@ -249,7 +249,7 @@ TEST(Frame, ClosingWithUnsavedChangesStaysOpen) {
 }
 
 TEST(Frame, ClosingAnUnchangedEditorReturnsHome) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   QPointer<Editor> ed = o.ed;
   QSignalSpy closed(ed.data(), &Editor::closed);
   QPushButton* back = back_button(ed);

@@ -27,7 +27,7 @@ QLabel* label_showing(const QWidget* root, const QString& text) {
 }  // namespace
 
 TEST(OutsideText, MarkupInEmailGameAndLevelNamesIsShownAsText) {
-  Json payload = _smoke_data(true);
+  Json payload = sample::_smoke_data(true);
   payload["def"]["title"] = "<i>My</i> game";
   payload["def"]["maps"][0]["name"] = "<b>Cave</b>";
   Launcher launcher({});
@@ -51,7 +51,7 @@ TEST(OutsideText, MarkupInACharacterNameIsShownAsText) {
   launcher.resize(1280, 800);
   launcher.start();
   launcher.show();
-  launcher._open_editor_data(QStringLiteral("g1"), _smoke_data(true));
+  launcher._open_editor_data(QStringLiteral("g1"), sample::_smoke_data(true));
   Editor* ed = launcher._editor;
   ASSERT_NE(ed, nullptr);
   ed->_set_mode(QStringLiteral("create"));
