@@ -1,13 +1,11 @@
-// The whole bottom shelf rebuilt with 200 cards (100 palette objects, 100 placeables), as a chip press does.
+// The bottom shelf rebuilt with 200 cards (100 palette objects, 100 placeables), as a chip press does.
 #include "sample/sample_project.h"
-#include "zevador_edit/shelf/bottom.h"
+#include "zevador_edit/shelf/shelf_ops.h"
 #include "zevador_edit/workspace/editor.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFrame>
-#include <QVBoxLayout>
 
 namespace {
 Json two_hundred_cards() {
@@ -28,10 +26,8 @@ void BM_BottomShelf200Cards(benchmark::State& state) {
   ed.show();
   ed.start();
   ed._set_mode(QStringLiteral("build"));
-  auto* box = ed.findChild<QFrame*>(QStringLiteral("bottomShelf"));
-  auto* bottom = qobject_cast<QVBoxLayout*>(box->layout());
   for (auto _ : state) {
-    _build_bottom(ed, bottom);
+    shelf::press_chip(ed.model(), QStringLiteral("all"));
     // One trip through the event loop, as after a press: the new cards shown and laid out, the old ones deleted.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -27,15 +27,15 @@ struct OpenEditor {
     if (ed) ed->_set_mode(QStringLiteral("build"));
   }
   MapView* view() const { return ed->map_view; }
-  Json& map() const { return ed->doc._map(); }
+  Json& map() const { return ed->model().doc._map(); }
 
   /// The canvas point where map coordinates (fx, fy) lie on the ground.
   QPoint at(double fx, double fy) const {
-    const Projection proj = projection_of(ed->doc);
+    const Projection proj = projection_of(ed->model().doc);
     // The ground under (fx, fy): half a tile below its anchor in the isometric view, both halves top-down.
     const QPointF ground = proj.iso ? QPointF(0, proj.tile_h / 2) : QPointF(proj.tile_w / 2, proj.tile_h / 2);
     const QPointF p = proj._to_screen(fx, fy) + ground - proj._map_centre(int(map()["w"]), int(map()["h"]));
-    return view_transform(QSizeF(view()->size()), ed->canvas.cam, ed->canvas.zoom).map(p).toPoint();
+    return view_transform(QSizeF(view()->size()), ed->model().canvas.cam, ed->model().canvas.zoom).map(p).toPoint();
   }
   void press(QPoint pos, Qt::MouseButton b = Qt::LeftButton) const { QTest::mousePress(view(), b, {}, pos); }
   void release(QPoint pos, Qt::MouseButton b = Qt::LeftButton) const { QTest::mouseRelease(view(), b, {}, pos); }

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceRow{"hair style", {0, 0, 0, 4}, {kHair}, {{85, 75}, {43, 70}}}));
 
 TEST(CharacterImage, ColoursAndTheShadowAreAsChosen) {
-  const QImage img = render(_character_svg(2, 4, 5, 4));
+  const QImage img = render(create::_character_svg(2, 4, 5, 4));
   EXPECT_EQ(QColor(img.pixel(60, 77)), QColor("#aa7657"));   // chin
   EXPECT_EQ(QColor(img.pixel(64, 25)), QColor("#72509b"));   // front hair
   EXPECT_EQ(QColor(img.pixel(85, 75)), QColor("#72509b"));   // long back hair
@@ -77,7 +77,7 @@ TEST(CharacterImage, ColoursAndTheShadowAreAsChosen) {
 
 TEST(CharacterImage, BackHairOnlyForPonytailAndLong) {
   for (int style = 0; style < 6; ++style) {
-    const QImage img = render(_character_svg(0, 0, 0, style));
+    const QImage img = render(create::_character_svg(0, 0, 0, style));
     const bool behind = qAlpha(img.pixel(86, 72)) > 0;  // right of the head, below the ear
     EXPECT_EQ(behind, style == 3 || style == 4) << HAIR_STYLES[size_t(style)];
   }

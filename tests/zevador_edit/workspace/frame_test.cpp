@@ -58,7 +58,7 @@ TEST_P(ModeTest, TabShowsTheRegionsOfItsMode) {
   for (const char* name : {"sidePanel", "toolRail", "bottomShelf", "topBar", "tabRow"})
     ASSERT_NE(region(*o.ed, name), nullptr) << name;
   click_tab(o.ed, c.mode);
-  EXPECT_EQ(o.ed->workspace_mode(), QLatin1String(c.mode));
+  EXPECT_EQ(o.ed->model().workspace_mode(), QLatin1String(c.mode));
   EXPECT_EQ(region(*o.ed, "sidePanel")->isVisible(), c.side);
   EXPECT_EQ(region(*o.ed, "toolRail")->isVisible(), c.editing);
   EXPECT_EQ(region(*o.ed, "bottomShelf")->isVisible(), c.editing);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTest, ::testing::Values(
 
 TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
   Opened o = open_editor(sample::_smoke_data(false));
-  EXPECT_EQ(o.ed->workspace_mode(), "start");
+  EXPECT_EQ(o.ed->model().workspace_mode(), "start");
   EXPECT_TRUE(o.launcher->_home->isHidden());
   QLabel* who = o.ed->findChild<QLabel*>(QStringLiteral("accountLabel"));
   ASSERT_NE(who, nullptr);
@@ -101,7 +101,7 @@ TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
 
 TEST(Frame, SmokeModeIsTheFirstFrameBuilt) {
   Opened o = open_editor(sample::_smoke_data(true), {QStringLiteral("--smoke-mode=build")});
-  EXPECT_EQ(o.ed->workspace_mode(), "build");
+  EXPECT_EQ(o.ed->model().workspace_mode(), "build");
   EXPECT_TRUE(region(*o.ed, "toolRail")->isVisible());
   QWidget* side = static_cast<QScrollArea*>(region(*o.ed, "sidePanel"))->widget();
   // The start screen's panel is not made on the way to another mode.
@@ -127,24 +127,24 @@ TEST(Frame, SaveAndPlayTestAre32High) {
 TEST(Frame, BuildWithoutLevelsPicksLevelsChipButBuyDoesNot) {
   Opened o = open_editor(sample::_smoke_data(false));
   click_tab(o.ed, "buy");
-  EXPECT_EQ(o.ed->shelf.chip, "all");
+  EXPECT_EQ(o.ed->model().shelf.chip, "all");
   click_tab(o.ed, "build");
-  EXPECT_EQ(o.ed->shelf.chip, "levels");
+  EXPECT_EQ(o.ed->model().shelf.chip, "levels");
   Opened with = open_editor(sample::_smoke_data(true));
   click_tab(with.ed, "build");
-  EXPECT_EQ(with.ed->shelf.chip, "all");
+  EXPECT_EQ(with.ed->model().shelf.chip, "all");
 }
 
 TEST(Frame, PressingTheCurrentTabResetsToolAndSelection) {
   Opened o = open_editor(sample::_smoke_data(true));
   click_tab(o.ed, "build");
-  o.ed->canvas.tool = {{"mode", "ground"}};
-  o.ed->canvas.sel = {{"kind", "object"}, {"cell", 39}};
-  o.ed->canvas.hover_cell = 5;
+  o.ed->model().canvas.tool = {{"mode", "ground"}};
+  o.ed->model().canvas.sel = {{"kind", "object"}, {"cell", 39}};
+  o.ed->model().canvas.hover_cell = 5;
   click_tab(o.ed, "build");
-  EXPECT_EQ(o.ed->canvas.tool["mode"], "move");
-  EXPECT_TRUE(o.ed->canvas.sel.empty());
-  EXPECT_EQ(o.ed->canvas.hover_cell, -1);
+  EXPECT_EQ(o.ed->model().canvas.tool["mode"], "move");
+  EXPECT_TRUE(o.ed->model().canvas.sel.empty());
+  EXPECT_EQ(o.ed->model().canvas.hover_cell, -1);
 }
 
 TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
@@ -163,16 +163,16 @@ TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
       {{{"mode", "move"}}, {{"kind", "entity"}}, true, "Del removes · drag to move  ·  unsaved"},
   };
   for (const Row& r : rows) {
-    o.ed->canvas.tool = r.tool;
-    o.ed->canvas.sel = r.sel;
+    o.ed->model().canvas.tool = r.tool;
+    o.ed->model().canvas.sel = r.sel;
     if (r.dirty)
-      o.ed->doc.touch();
+      o.ed->model().doc.touch();
     else
-      o.ed->doc.saved(o.ed->doc.revision());
-    o.ed->_refresh_status();
+      o.ed->model().doc.saved(o.ed->model().doc.revision());
+    o.ed->model()._refresh_status();
     EXPECT_EQ(status_text(*o.ed), QString::fromUtf8(r.text));
   }
-  o.ed->doc.touch();
+  o.ed->model().doc.touch();
   click_tab(o.ed, "create");
   EXPECT_EQ(status_text(*o.ed), "Build a face, then ADD TO MY CAST.  ·  unsaved");
 }
@@ -200,21 +200,21 @@ TEST(Frame, ViewPillsFollowTheTemplate) {
 TEST(Frame, UnknownModeFromTheSwitchIsIgnored) {
   Opened o = open_editor(sample::_smoke_data(false));
   o.ed->_set_mode(QStringLiteral("bogus"));
-  EXPECT_EQ(o.ed->workspace_mode(), "start");
+  EXPECT_EQ(o.ed->model().workspace_mode(), "start");
   EXPECT_TRUE(region(*o.ed, "sidePanel")->isVisible());
 }
 
 TEST(Frame, ModeChangeKeepsDocumentChipAndCamera) {
   Opened o = open_editor(sample::_smoke_data(true));
-  o.ed->doc.touch();
-  o.ed->shelf.chip = "nature";
-  o.ed->canvas.zoom = 1.2;
+  o.ed->model().doc.touch();
+  o.ed->model().shelf.chip = "nature";
+  o.ed->model().canvas.zoom = 1.2;
   click_tab(o.ed, "create");
   click_tab(o.ed, "build");
   click_tab(o.ed, "create");
-  EXPECT_TRUE(o.ed->doc.dirty());
-  EXPECT_EQ(o.ed->shelf.chip, "nature");
-  EXPECT_DOUBLE_EQ(o.ed->canvas.zoom, 1.2);
+  EXPECT_TRUE(o.ed->model().doc.dirty());
+  EXPECT_EQ(o.ed->model().shelf.chip, "nature");
+  EXPECT_DOUBLE_EQ(o.ed->model().canvas.zoom, 1.2);
 }
 
 TEST(Frame, BadPayloadsStillOpenAnEditor) {
@@ -238,7 +238,7 @@ TEST(Frame, ClosingWithUnsavedChangesStaysOpen) {
   Opened o = open_editor(sample::_smoke_data(false));
   QPointer<Editor> ed = o.ed;
   QSignalSpy closed(ed.data(), &Editor::closed);
-  ed->doc.touch();
+  ed->model().doc.touch();
   ASSERT_NE(back_button(ed), nullptr);
   QTest::mouseClick(back_button(ed), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -101,6 +101,6 @@ TEST(Home, SmokeRunOpensTheEditorWithoutWelcome) {
   l.show();
   EXPECT_TRUE(l._status->text().isEmpty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !l._editor.isNull(); }, 2000));
-  EXPECT_EQ(l._editor->doc.project_id, "smoke-project");
-  EXPECT_FALSE(l._editor->doc._has_map());
+  EXPECT_EQ(l._editor->model().doc.project_id, "smoke-project");
+  EXPECT_FALSE(l._editor->model().doc._has_map());
 }

@@ -1,6 +1,7 @@
 // Text from the service or the creator is shown as typed: markup in it draws as its own characters.
 #include "launcher/launcher.h"
 #include "sample/sample_project.h"
+#include "zevador_edit/create/add_character.h"
 #include "zevador_edit/create/create_panel.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/elide_label.h"
@@ -55,8 +56,8 @@ TEST(OutsideText, MarkupInACharacterNameIsShownAsText) {
   Editor* ed = launcher._editor;
   ASSERT_NE(ed, nullptr);
   ed->_set_mode(QStringLiteral("create"));
-  ed->avatar.avatar_name = QStringLiteral("<b>Bo</b>");
-  _add_character(*ed);
+  ed->model().avatar.avatar_name = QStringLiteral("<b>Bo</b>");
+  create::_add_character(ed->model());
   QCoreApplication::processEvents();  // the panel is rebuilt with the new cast row
   QLabel* l = label_showing(ed, QStringLiteral("<b>Bo</b>"));
   ASSERT_NE(l, nullptr);
