@@ -21,5 +21,5 @@ enum class Aspect : unsigned {
 Q_DECLARE_FLAGS(Aspects, Aspect)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Aspects)
 
-/// Every aspect at once: a new document or a new mode.
-inline constexpr Aspects kAllAspects = Aspects::fromInt(0x1fff);
+/// Everything the frame shows but the coin pill: a new document or a new mode.
+inline constexpr Aspects kWholeFrame = Aspects::fromInt(0x1fff & ~unsigned(Aspect::Coins));

@@ -38,7 +38,7 @@ void EditorModel::setup(EditorHost* host, const QString& id, Json payload) {
     opening_status_ = recovery::recovered_status(kept->written);
   }
   noted_rev_ = kept ? -1 : doc.revision();
-  note(kAllAspects);
+  note(kWholeFrame);
 }
 
 void EditorModel::reload(Json payload) {
@@ -89,7 +89,7 @@ void EditorModel::_set_mode(const QString& name) {
 void EditorModel::_apply_mode() {
   if (mode_->enter) mode_->enter(*this);
   _refresh_status();
-  note(kAllAspects);
+  note(kWholeFrame);
 }
 
 void EditorModel::_set_status(const QString& text) {

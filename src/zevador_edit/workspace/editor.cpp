@@ -221,7 +221,8 @@ void Editor::rebuild(Region region) {
   } else {
     slots_[size_t(region)]->replace(region_content(region));
     if (region == Region::TabRow) {
-      status_lbl = findChild<QLabel*>(QStringLiteral("statusLine"));
+      // The status line is made anew with the tab row; it shows the model's text at once.
+      status_lbl = slots_[size_t(region)]->content()->findChild<QLabel*>(QStringLiteral("statusLine"));
       if (status_lbl) status_lbl->setText(model_.status_text());
     }
   }

@@ -5,6 +5,7 @@
 #include "common/json_read.h"
 #include "zevador_edit/model/editor_model.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -100,7 +101,7 @@ class Editor : public QWidget {
   QFrame* bottom_box = nullptr;
   QFrame* top_bar = nullptr;
   QFrame* tab_holder = nullptr;
-  QLabel* status_lbl = nullptr;
+  QPointer<QLabel> status_lbl;
   QLabel* map_lbl = nullptr;
   QLabel* coins_lbl = nullptr;
   std::array<std::unique_ptr<workspace::RegionSlot>, kRegions> slots_;

@@ -54,10 +54,10 @@ inline std::vector<QString> card_names(const Editor& ed) {
   return names;
 }
 
-/// The card whose painted name is name, nullptr when the shelf has none.
+/// The card of that name (a long name may be painted cut), nullptr when the shelf has none.
 inline ShelfCard* card_named(const Editor& ed, const QString& name) {
   for (ShelfCard* c : shelf_cards(ed))
-    if (c->shown_name() == name) return c;
+    if (c->name() == name) return c;
   return nullptr;
 }
 

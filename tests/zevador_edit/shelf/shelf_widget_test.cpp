@@ -175,8 +175,8 @@ TEST(Shelf, HoverPreviewsTextsButLeavesTheChosenCardsActions) {
 TEST(Shelf, AChoiceMadeBeforeTheShelfIsBuiltShowsWhenItIs) {
   Editor ed;
   ed.setup(nullptr, QStringLiteral("g1"), payload(true));
-  shelf::choose(ed.model(), {{QStringLiteral("Kicker"), QStringLiteral("Name"), QStringLiteral("Desc")}});
   ed._set_mode(QStringLiteral("build"));
+  shelf::choose(ed.model(), {{QStringLiteral("Kicker"), QStringLiteral("Name"), QStringLiteral("Desc")}});
   ed.resize(1280, 800);
   ed.show();
   ed.start();

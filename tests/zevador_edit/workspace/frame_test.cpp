@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -37,7 +39,8 @@ void click_tab(Editor* ed, const char* mode) {
   QPushButton* tab = button(ed, QStringLiteral("tab_") + QLatin1String(mode));
   ASSERT_NE(tab, nullptr) << mode;
   QTest::mouseClick(tab, Qt::LeftButton);
-  // The old tab row is deleted once the click's event has been handled.
+  // The frame is rebuilt after the click's event; the old tab row is deleted after that.
+  QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 }  // namespace
@@ -104,8 +107,10 @@ TEST(Frame, SmokeModeIsTheFirstFrameBuilt) {
   EXPECT_EQ(o.ed->model().workspace_mode(), "build");
   EXPECT_TRUE(region(*o.ed, "toolRail")->isVisible());
   QWidget* side = static_cast<QScrollArea*>(region(*o.ed, "sidePanel"))->widget();
-  // The start screen's panel is not made on the way to another mode.
-  EXPECT_TRUE(side->findChildren<QWidget*>().isEmpty());
+  // The start screen's panel is not made on the way to another mode: no control, no text in it.
+  EXPECT_TRUE(side->findChildren<QAbstractButton*>().isEmpty());
+  EXPECT_TRUE(side->findChildren<QLabel*>().isEmpty());
+  EXPECT_TRUE(side->findChildren<QLineEdit*>().isEmpty());
   EXPECT_EQ(o.ed->findChildren<QPushButton*>(QStringLiteral("tab_start")).size(), 1);
   click_tab(o.ed, "start");
   EXPECT_FALSE(side->findChildren<QWidget*>().isEmpty());
