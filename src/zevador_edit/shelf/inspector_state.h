@@ -20,7 +20,8 @@ struct InspectorChoice {
 
 struct InspectorState {
   InspectorChoice chosen;           ///< stays until another press, a chip, Escape or a change of mode
-  std::optional<InfoText> preview;  ///< the texts of the card under the pointer, while it is there
+  std::optional<InfoText> preview;  ///< the texts of the card under the pointer, while it is there (none
+                                    ///< while the chosen card has actions)
   QString preview_key;              ///< which card the preview belongs to
 
   /// The texts shown: the preview while there is one, else the chosen card's.

@@ -38,6 +38,9 @@ void choose(EditorModel& m, InspectorChoice choice) {
 void rest(EditorModel& m) { choose(m, {}); }
 
 void preview(EditorModel& m, const QString& key, const InfoText& text) {
+  // Beside a chosen card's buttons another card's texts would move them under the pointer on its
+  // way there, and stand over buttons that do not act on them.
+  if (m.inspector.chosen.actions != InfoActions::None) return;
   m.inspector.preview = text;
   m.inspector.preview_key = key;
   m.note(Aspect::Preview);

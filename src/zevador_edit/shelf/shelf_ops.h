@@ -17,7 +17,8 @@ void set_chip(EditorModel& m, const QString& id);
 void choose(EditorModel& m, InspectorChoice choice);
 /// The inspector back at rest.
 void rest(EditorModel& m);
-/// The pointer is over the card of that key: its texts show, the chosen card's actions stay.
+/// The pointer is over the card of that key: its texts show, unless the chosen card has actions,
+/// whose texts and buttons then stay where they are.
 void preview(EditorModel& m, const QString& key, const InfoText& text);
 /// The pointer left the card of that key: the chosen card's texts show again.
 void end_preview(EditorModel& m, const QString& key);

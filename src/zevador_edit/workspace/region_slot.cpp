@@ -14,27 +14,48 @@ namespace workspace {
 namespace {
 constexpr const char* kScrollKey = "scrollKey";
 
+constexpr const char* kWanted = "wantedValue";
+constexpr const char* kKeeper = "scrollKeeper";
+
 // Brings a scroll bar back to a value once its range allows it: a rebuilt row is laid out after the
-// event, so its range grows later. Gives up when the creator scrolls meanwhile.
+// event, so its range grows later. While it waits the bar carries the value it wants, so that a
+// rebuild in between (a "Fetching..." line before the cards) hands it on. Gives up when the
+// creator scrolls meanwhile.
 class ScrollKeeper final : public QObject {
  public:
   ScrollKeeper(QScrollBar* bar, int want) : QObject(bar), bar_(bar), want_(want) {
+    setObjectName(QString::fromLatin1(kKeeper));
+    bar->setProperty(kWanted, want);
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int) { apply(); });
-    connect(bar, &QScrollBar::actionTriggered, this, [this] { deleteLater(); });
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { done(); });
     apply();
   }
 
  private:
   void apply() {
     bar_->setValue(std::min(want_, bar_->maximum()));
-    if (bar_->value() == want_) deleteLater();
+    if (bar_->value() == want_) done();
+  }
+  void done() {
+    bar_->setProperty(kWanted, QVariant());
+    deleteLater();
   }
   QScrollBar* bar_;
   int want_;
 };
 
+// Where a bar is, or where it is still to go.
+int place_of(const QScrollBar* bar) {
+  const QVariant wanted = bar->property(kWanted);
+  return wanted.isValid() ? wanted.toInt() : bar->value();
+}
+
 void keep_at(QScrollBar* bar, int want) {
-  if (bar && want > 0) new ScrollKeeper(bar, want);
+  if (!bar) return;
+  // The newest wish counts: an older keeper of the same bar would pull it elsewhere.
+  for (QObject* k : bar->findChildren<QObject*>(QString::fromLatin1(kKeeper), Qt::FindDirectChildrenOnly)) delete k;
+  bar->setProperty(kWanted, QVariant());
+  if (want > 0) new ScrollKeeper(bar, want);
 }
 
 struct KeptScroll {
@@ -45,12 +66,11 @@ struct KeptScroll {
 std::vector<KeptScroll> scrolls_in(QWidget* w) {
   std::vector<KeptScroll> out;
   if (!w) return out;
-  for (QScrollArea* a : w->findChildren<QScrollArea*>())
-    out.push_back({a->objectName(), a->property(kScrollKey).toString(), a->horizontalScrollBar()->value(),
-                   a->verticalScrollBar()->value()});
-  if (auto* a = qobject_cast<QScrollArea*>(w))
-    out.push_back({a->objectName(), a->property(kScrollKey).toString(), a->horizontalScrollBar()->value(),
-                   a->verticalScrollBar()->value()});
+  QList<QScrollArea*> areas = w->findChildren<QScrollArea*>();
+  if (auto* a = qobject_cast<QScrollArea*>(w)) areas.append(a);
+  for (QScrollArea* a : areas)
+    out.push_back({a->objectName(), a->property(kScrollKey).toString(), place_of(a->horizontalScrollBar()),
+                   place_of(a->verticalScrollBar())});
   return out;
 }
 
@@ -117,7 +137,7 @@ void RegionSlot::replace(QWidget* fresh) {
   // control of the window (SAVE, as often as not).
   if (focus.inside && park_) park_->setFocus(Qt::OtherFocusReason);
   const std::vector<KeptScroll> scrolls = scrolls_in(old);
-  const int outer_v = outer_ ? outer_->verticalScrollBar()->value() : 0;
+  const int outer_v = outer_ ? place_of(outer_->verticalScrollBar()) : 0;
   if (old) {
     column_->removeWidget(old);
     old->hide();

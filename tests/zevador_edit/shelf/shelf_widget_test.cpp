@@ -140,8 +140,8 @@ TEST(Shelf, SwatchArmsThePaintToolAndIsDrawnBrighter) {
   EXPECT_EQ(label_text(*o.ed, "infoKicker"), QStringLiteral("INSPECTOR"));  // a press rebuilds to rest
 }
 
-// Hovering shows another card's texts as a preview while the pointer is over it; the chosen card's
-// actions stay, are the same controls, and the chosen texts come back when the pointer leaves.
+// Hovering shows another card's texts as a preview while the pointer is over it; beside a chosen
+// card's actions it shows nothing else: the actions stay, the same controls, under their own texts.
 TEST(Shelf, HoverPreviewsTextsButLeavesTheChosenCardsActions) {
   Json p = payload(true);
   p["placeables"].push_back({{"kind", "npc"}, {"refId", "k1"}, {"name", "Kite"}, {"sprite", "img:kite"}});  // may be sold
@@ -149,6 +149,12 @@ TEST(Shelf, HoverPreviewsTextsButLeavesTheChosenCardsActions) {
   EXPECT_EQ(inspector_texts(*o.ed), qs({"INSPECTOR", "Nothing selected", "Hover or pick an item to see its details here."}));
   QTest::mouseMove(card_named(*o.ed, QStringLiteral("Lamp")));
   EXPECT_EQ(label_text(*o.ed, "infoName"), QStringLiteral("Lamp")) << "a preview with nothing chosen";
+  QTest::mouseMove(region(*o.ed, "inspector"));
+  EXPECT_EQ(label_text(*o.ed, "infoName"), QStringLiteral("Nothing selected")) << "the preview ends with the pointer";
+
+  press(card_named(*o.ed, QStringLiteral("Chair")));  // chosen, without actions: others still preview
+  QTest::mouseMove(card_named(*o.ed, QStringLiteral("Lamp")));
+  EXPECT_EQ(label_text(*o.ed, "infoName"), QStringLiteral("Lamp"));
 
   press(card_named(*o.ed, QStringLiteral("Kite")));
   const std::vector<QString> kite = inspector_texts(*o.ed);
@@ -156,19 +162,16 @@ TEST(Shelf, HoverPreviewsTextsButLeavesTheChosenCardsActions) {
   QPointer<QPushButton> sell = o.ed->findChild<QPushButton*>(QStringLiteral("sellButton"));
   ASSERT_FALSE(sell.isNull());
   ASSERT_TRUE(sell->isVisible());
+  const QRect sell_at = sell->geometry();
 
-  QTest::mouseMove(card_named(*o.ed, QStringLiteral("Lamp")));
-  settle();
-  EXPECT_EQ(inspector_texts(*o.ed), qs({"LAUNCHER ASSET", "Lamp",
-                                        "Things · free launcher piece. Click a tile to place it, R rotates. "
-                                        "Players can walk straight past it."}));
-  EXPECT_FALSE(sell.isNull()) << "hovering never removes the chosen card's actions";
-  EXPECT_TRUE(sell->isVisible());
-
-  QTest::mouseMove(sell);  // on the way to the button the pointer leaves the card
-  settle();
-  EXPECT_EQ(inspector_texts(*o.ed), kite) << "the button stands under the texts of the card it acts on";
-  EXPECT_FALSE(sell.isNull());
+  for (const char* other : {"Lamp", "Chair", "Slime"}) {
+    QTest::mouseMove(card_named(*o.ed, QString::fromLatin1(other)));
+    settle();
+    EXPECT_EQ(inspector_texts(*o.ed), kite) << other;
+    EXPECT_FALSE(sell.isNull()) << "hovering never removes the chosen card's actions";
+    EXPECT_TRUE(sell->isVisible());
+    EXPECT_EQ(sell->geometry(), sell_at) << "nor moves them";
+  }
 }
 
 // The inspector is state: what was chosen before the frame was built shows once it is.
