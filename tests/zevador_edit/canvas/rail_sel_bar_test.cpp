@@ -155,3 +155,35 @@ TEST(SelectionBar, HidesWhileDraggingAndWhenTheSelectionIsGone) {
   o.ed->model().note(Aspect::View);
   EXPECT_FALSE(bar(o)->isVisible());
 }
+
+// Rebuilding the bar's buttons (a toggle, a duplicate, undo and redo) never moves it off the thing
+// it stands over: its size counts its new buttons before it is placed.
+TEST(SelectionBar, StaysOverItsThingWhenItsButtonsAreRebuilt) {
+  OpenEditor o;
+  ASSERT_NE(o.ed, nullptr);
+  o.map()["objects"][104] = {{"obj", "house"}, {"rot", 0}};  // cell (8, 8)
+  o.click(o.at(8, 8));
+  const QRect first = bar(o)->geometry();
+  ASSERT_TRUE(bar(o)->isVisible());
+  auto above = [&](int cell) {
+    const Projection proj = projection_of(o.ed->model().doc);
+    const QRectF r = proj._standing_rect(proj._to_screen(cell % 12, cell / 12) - proj._map_centre(12, 12));
+    return view_transform(QSizeF(o.view()->size()), o.ed->model().canvas.cam, o.ed->model().canvas.zoom)
+        .map(QPointF(r.center().x(), r.top()));
+  };
+  for (const char* toggle : {"tool_snap", "tool_grid", "tool_snap", "tool_grid"}) {
+    button(o.ed, toggle)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar(o)->geometry(), first) << toggle;
+  }
+  button(o.ed, "sel_dup")->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(o.ed->model().canvas.sel, (Json{{"kind", "object"}, {"index", 105}}));
+  const QPointF top = above(105);
+  EXPECT_NEAR(bar(o)->geometry().center().x(), top.x(), 1.5) << "over the copy";
+  EXPECT_NEAR(bar(o)->geometry().bottom() + 1, top.y() - 8, 1.5);
+  const QRect over_copy = bar(o)->geometry();
+  o.key(Qt::Key_Z, Qt::ControlModifier);
+  o.key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(bar(o)->geometry(), over_copy) << "undo and redo with the copy selected";
+}
