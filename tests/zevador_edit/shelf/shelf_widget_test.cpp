@@ -14,11 +14,18 @@
 #include <QVBoxLayout>
 
 namespace {
-// The sample with a lamp that has no category (so it is a BUY piece) and one placeable.
+// The sample with a lamp that has no category (so it is a BUY piece), two placeables and a second,
+// unnamed ready-made level. "Grumpy Postbox" and "Ready-made level" measure a fraction of a pixel
+// over a whole number: a card that rounds its width down paints them cut.
 Json payload(bool with_level) {
   Json p = sample::_smoke_data(with_level);
   p["palette"]["objects"]["lamp"] = {{"name", "Lamp"}, {"block", false}, {"svg", sample_svg("chair")}};
-  p["placeables"] = Json::array({{{"kind", "enemy"}, {"refId", "e1"}, {"name", "Slime"}, {"sprite", "char:1:2:3:4"}}});
+  p["placeables"] = Json::array({{{"kind", "enemy"}, {"refId", "e1"}, {"name", "Slime"}, {"sprite", "char:1:2:3:4"}},
+                                 {{"kind", "npc"}, {"refId", "g1"}, {"name", "Grumpy Postbox"}}});
+  Json plain = p["levelPresets"][0];
+  plain.erase("name");
+  plain["id"] = "plain";
+  p["levelPresets"].push_back(plain);
   return p;
 }
 
@@ -53,6 +60,8 @@ struct RowCase {
   const char* note;  // "" for none
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.mode << "/" << c.chip << (c.with_level ? "" : " without a level"); }
+
 class ShelfRow : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(ShelfRow, ShowsTheChipsCardsForTheMode) {
@@ -71,10 +80,10 @@ TEST_P(ShelfRow, ShowsTheChipsCardsForTheMode) {
 INSTANTIATE_TEST_SUITE_P(
     Chips, ShelfRow,
     ::testing::Values(
-        RowCase{"build", "all", true, {"House", "Slime"}, true, ""},
+        RowCase{"build", "all", true, {"House", "Slime", "Grumpy Postbox"}, true, ""},
         RowCase{"build", "launcher", true, {"House"}, true, ""},
-        RowCase{"build", "mine", true, {"Slime"}, false, ""},
-        RowCase{"buy", "all", true, {"Chair", "Lamp", "Slime"}, false, ""},
+        RowCase{"build", "mine", true, {"Slime", "Grumpy Postbox"}, false, ""},
+        RowCase{"buy", "all", true, {"Chair", "Lamp", "Slime", "Grumpy Postbox"}, false, ""},
         RowCase{"buy", "launcher", true, {"Chair", "Lamp"}, false, ""},
         RowCase{"build", "purch", true, {}, false,
                 "Nothing bought yet. Browse the KQ STORE for sprites made by other creators."},
@@ -82,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Pick a ready-made level under LEVELS first. A complete map arrives instantly and free."},
         RowCase{"buy", "mine", false, {}, false,
                 "Pick a ready-made level under LEVELS first. A complete map arrives instantly and free."},
-        RowCase{"build", "levels", true, {"Village square", "Village square", "Blank level"}, false, ""}));
+        RowCase{"build", "levels", true, {"Village square", "Village square", "Ready-made level", "Blank level"}, false,
+                ""}));
 
 TEST(Shelf, ObjectCardArmsThePlaceToolOnThePress) {
   OpenedEditor o = open_in_mode(payload(true), QStringLiteral("buy"));
