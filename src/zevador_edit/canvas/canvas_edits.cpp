@@ -60,10 +60,7 @@ bool _place_entity(EditorModel& m, const PickResult& at) {
     return placed.done;
   });
   if (!placed.done) return false;
-  if (placed.tool_to_move) {
-    m.canvas.tool = move_tool_record();  // the new hero stays selected
-    m.note(Aspect::Tool);
-  }
+  if (placed.tool_to_move) arm_tool(m, move_tool_record(), Selection::Keep);
   after_edit(m, true);
   return true;
 }
@@ -97,9 +94,9 @@ void redo(EditorModel& m) {
   after_history(m);
 }
 
-void arm_tool(EditorModel& m, Json record) {
+void arm_tool(EditorModel& m, Json record, Selection sel) {
   m.canvas.tool = std::move(record);
-  m.canvas.sel = edits::no_selection();
+  if (sel == Selection::Empty) m.canvas.sel = edits::no_selection();
   m._refresh_status();
   m.note(Aspect::Tool | Aspect::Selection);
 }

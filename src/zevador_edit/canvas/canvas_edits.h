@@ -20,8 +20,11 @@ bool _dup_sel(EditorModel& m);
 void undo(EditorModel& m);
 void redo(EditorModel& m);
 
-/// Arms a tool (the rail, the shelf, Escape): the one place a tool is armed. The selection empties.
-void arm_tool(EditorModel& m, Json record);
+/// What arming a tool does to the selection.
+enum class Selection { Empty, Keep };
+/// Arms a tool (the rail, the shelf, Escape, a change of mode, a hero placed): the one place a tool
+/// is armed. The selection empties, unless asked to stay (the hero just placed stays selected).
+void arm_tool(EditorModel& m, Json record, Selection sel = Selection::Empty);
 /// Flips snapping of people to cells.
 void toggle_snap(EditorModel& m);
 /// Shows or hides the grid.

@@ -1,5 +1,6 @@
 #include "zevador_edit/model/editor_model.h"
 
+#include "zevador_edit/canvas/canvas_edits.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/document/save_body.h"
 #include "zevador_edit/model/editor_host.h"
@@ -51,8 +52,7 @@ void EditorModel::reload(Json payload) {
   doc.setup(doc.project_id, std::move(payload));
   noted_rev_ = doc.revision();
   canvas.cam = QPointF(0, 0);
-  canvas.sel = Json::object();
-  canvas.tool = canvas::move_tool_record();
+  canvas::arm_tool(*this, canvas::move_tool_record());
   history.clear();
   _apply_mode();
 }
@@ -81,7 +81,8 @@ void EditorModel::_set_mode(const QString& name) {
   const ModeInfo* m = find_mode(name);
   if (!m) return;
   mode_ = m;
-  canvas.reset_tool();
+  canvas::arm_tool(*this, canvas::move_tool_record());
+  canvas.hover_cell = -1;
   inspector = {};
   _apply_mode();
 }

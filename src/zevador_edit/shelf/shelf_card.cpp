@@ -93,10 +93,6 @@ void ShelfCard::set_picture(const QImage& picture) {
   update();
 }
 
-void ShelfCard::set_active(bool active) {
-  if (std::exchange(active_, active) != active) update();
-}
-
 QSize ShelfCard::minimumSizeHint() const { return {kMinW, fonts().height}; }
 
 QSize ShelfCard::sizeHint() const {

@@ -62,8 +62,6 @@ class ShelfCard final : public ShelfPressable {
   QString shown_sub() const;
   /// Shows a picture that arrived after the card was built (a fetched image).
   void set_picture(const QImage& picture);
-  /// Marks the card active or not in place.
-  void set_active(bool active);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
