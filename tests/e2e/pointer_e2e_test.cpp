@@ -38,30 +38,32 @@ void space_on_focus(Editor& ed) {
   settle();
 }
 
+// The demo account's editor on its game, the window active so that it has the keyboard focus.
 class Pointing : public Economy {
  public:
-  Editor* opened(const ServiceFixture& svc) {
-    Editor* ed = open_game(svc, QString::fromLatin1(kDemo), svc.demo_password(), kGame);
-    if (!ed) return nullptr;
+  void SetUp() override {
+    Economy::SetUp();
+    ASSERT_TRUE(svc.ok());
+    ed = open_game(svc, QString::fromLatin1(kDemo), svc.demo_password(), kGame);
+    ASSERT_NE(ed, nullptr);
     ed->window()->activateWindow();
     (void)QTest::qWaitForWindowActive(ed->window());
     settle();
-    return ed;
   }
   /// A sprite of the creator's own, generated for the test.
-  static bool generated(Editor& ed, const QString& prompt, const QString& ready) {
-    ed.model().gen.gen_prompt = prompt;
-    create::_generate_sprite(ed.model());
-    return status_is(ed, ready);
+  bool generated(const QString& prompt, const QString& ready) {
+    ed->model().gen.gen_prompt = prompt;
+    create::_generate_sprite(ed->model());
+    return status_is(*ed, ready);
   }
+  int64_t coins() const { return stored_coins(svc, kDemo); }
+
+  ServiceFixture svc{{.demo = true}};
+  Editor* ed = nullptr;
 };
 
 TEST_F(Pointing, SellingFromMyAssetsWithAPressAndAStillPointer) {
-  ServiceFixture svc({.demo = true});
-  ASSERT_TRUE(svc.ok());
-  Editor* ed = opened(svc);
-  ASSERT_NE(ed, nullptr);
-  ASSERT_TRUE(generated(*ed, QStringLiteral("a red kite"), QStringLiteral("A Red Kite is ready under MY ASSETS.")));
+  ASSERT_TRUE(generated(QStringLiteral("a red kite"), QStringLiteral("A Red Kite is ready under MY ASSETS.")));
   ShelfCard* kite = card_named(*ed, QStringLiteral("A Red Kite"));
   ASSERT_NE(kite, nullptr);
 
@@ -83,12 +85,8 @@ TEST_F(Pointing, SellingFromMyAssetsWithAPressAndAStillPointer) {
 }
 
 TEST_F(Pointing, ConfirmPressedAgainAfterARefusedYearBuysNothing) {
-  ServiceFixture svc({.demo = true});
-  ASSERT_TRUE(svc.ok());
-  Editor* ed = opened(svc);
-  ASSERT_NE(ed, nullptr);
   ASSERT_TRUE(store_loaded(*ed));
-  const int64_t coins = stored_coins(svc, kDemo);
+  const int64_t before = coins();
   const size_t things = ed->model().doc.placeables.size();
 
   Pointer pointer(ed);
@@ -113,17 +111,13 @@ TEST_F(Pointing, ConfirmPressedAgainAfterARefusedYearBuysNothing) {
   settle();
   EXPECT_EQ(ed->model().status_text(), u"The 18+ shelf stays closed on this account.");
   EXPECT_EQ(pointer.under()->objectName(), u"confirmAdult");
-  EXPECT_EQ(stored_coins(svc, kDemo), coins) << "nothing was bought";
+  EXPECT_EQ(coins(), before) << "nothing was bought";
   EXPECT_EQ(ed->model().doc.placeables.size(), things);
 }
 
 TEST_F(Pointing, PressingAListingThenMovingAcrossOthersToBuyBuysThePressedOne) {
-  ServiceFixture svc({.demo = true});
-  ASSERT_TRUE(svc.ok());
-  Editor* ed = opened(svc);
-  ASSERT_NE(ed, nullptr);
   ASSERT_TRUE(store_loaded(*ed));
-  const int64_t coins = stored_coins(svc, kDemo);
+  const int64_t before = coins();
   std::vector<ShelfCard*> cards = shelf_cards(*ed);
   ASSERT_GE(cards.size(), 4u);
   ShelfCard* chosen = card_named(*ed, QStringLiteral("Brass knight"));
@@ -152,14 +146,10 @@ TEST_F(Pointing, PressingAListingThenMovingAcrossOthersToBuyBuysThePressedOne) {
   pointer.click();
   ASSERT_TRUE(status_is(*ed, QStringLiteral("Brass knight is yours: find it under PURCHASED.")));
   EXPECT_EQ(jr::str(ed->model().doc.placeables.back(), "name"), "Brass knight");
-  EXPECT_EQ(stored_coins(svc, kDemo), coins - 60);
+  EXPECT_EQ(coins(), before - 60);
 }
 
 TEST_F(Pointing, AfterAGenerationAndAPurchaseTheKeyboardIsNotOnSave) {
-  ServiceFixture svc({.demo = true});
-  ASSERT_TRUE(svc.ok());
-  Editor* ed = opened(svc);
-  ASSERT_NE(ed, nullptr);
   Pointer pointer(ed);
   pointer.move_to(shown_button(*ed, "chip_gen"));
   pointer.click();
@@ -192,16 +182,12 @@ TEST_F(Pointing, AfterAGenerationAndAPurchaseTheKeyboardIsNotOnSave) {
 }
 
 TEST_F(Pointing, RemovingAListingKeepsTheRowWhereItWasAndAPressAfterBuysNothing) {
-  ServiceFixture svc({.demo = true});
-  ASSERT_TRUE(svc.ok());
-  Editor* ed = opened(svc);
-  ASSERT_NE(ed, nullptr);
-  ASSERT_TRUE(generated(*ed, QStringLiteral("a red kite"), QStringLiteral("A Red Kite is ready under MY ASSETS.")));
+  ASSERT_TRUE(generated(QStringLiteral("a red kite"), QStringLiteral("A Red Kite is ready under MY ASSETS.")));
   ed->model().shop.sell_price = QStringLiteral("25");
   store::_sell_asset(ed->model(), ed->model().doc.placeables.back());
   ASSERT_TRUE(status_is(*ed, QStringLiteral("A Red Kite is on the KQ Store at 25 BB. You earn half of every sale.")));
   ASSERT_TRUE(store_loaded(*ed));
-  const int64_t coins = stored_coins(svc, kDemo);
+  const int64_t before = coins();
   const size_t things = ed->model().doc.placeables.size();
 
   auto* row = shown<QScrollArea>(*ed, QStringLiteral("shelfRow"));
@@ -232,7 +218,7 @@ TEST_F(Pointing, RemovingAListingKeepsTheRowWhereItWasAndAPressAfterBuysNothing)
   pointer.double_click();
   settle();
   EXPECT_FALSE(ed->model().shop.shop_busy);
-  EXPECT_EQ(stored_coins(svc, kDemo), coins) << "nothing was bought";
+  EXPECT_EQ(coins(), before) << "nothing was bought";
   EXPECT_EQ(ed->model().doc.placeables.size(), things);
 }
 }  // namespace

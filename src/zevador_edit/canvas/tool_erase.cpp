@@ -1,24 +1,12 @@
 // The bulldozer: a press removes what stands in the cell, a drag goes on removing.
-#include "zevador_edit/canvas/canvas_edits.h"
+#include "zevador_edit/canvas/stroke_tool.h"
 #include "zevador_edit/canvas/tools.h"
-#include "zevador_edit/model/editor_model.h"
 
 namespace canvas {
 namespace {
-class EraseTool final : public Tool {
+class EraseTool final : public StrokeTool {
  public:
   std::string_view mode() const override { return "erase"; }
-
-  void press(EditorModel& m, const PickResult& at) const override {
-    if (!at.ok) return;
-    m.canvas._gesture = m.history.begin_gesture();
-    _apply(m, at.x, at.y, m.canvas._gesture);
-    m.canvas._painting = true;
-  }
-
-  void move(EditorModel& m, const PickResult& at) const override {
-    if (m.canvas._painting && at.ok) _apply(m, at.x, at.y, m.canvas._gesture);
-  }
 
   bool apply(edits::EditTarget t, const Json&, int x, int y) const override { return edits::bulldoze(t, x, y); }
 

@@ -1,25 +1,14 @@
 // The paint tool: a press paints the cell under the pointer with its ground, a drag every cell it reaches.
-#include "zevador_edit/canvas/canvas_edits.h"
+#include "zevador_edit/canvas/stroke_tool.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/shelf/card_faces.h"
 
 namespace canvas {
 namespace {
-class GroundTool final : public Tool {
+class GroundTool final : public StrokeTool {
  public:
   std::string_view mode() const override { return "ground"; }
-
-  void press(EditorModel& m, const PickResult& at) const override {
-    if (!at.ok) return;
-    m.canvas._gesture = m.history.begin_gesture();
-    _apply(m, at.x, at.y, m.canvas._gesture);
-    m.canvas._painting = true;
-  }
-
-  void move(EditorModel& m, const PickResult& at) const override {
-    if (m.canvas._painting && at.ok) _apply(m, at.x, at.y, m.canvas._gesture);
-  }
 
   bool apply(edits::EditTarget t, const Json& record, int x, int y) const override {
     return edits::paint_ground(t, jr::str(record, "tile"), x, y);

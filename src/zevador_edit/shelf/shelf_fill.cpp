@@ -5,6 +5,7 @@
 #include "zevador_edit/shelf/shelf_card.h"
 #include "zevador_edit/shelf/shelf_ops.h"
 #include "zevador_edit/shelf/shelf_row.h"
+#include "zevador_edit/shelf/shelf_rules.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/store/store_shelf.h"
 #include "zevador_edit/workspace/colours.h"
@@ -15,12 +16,6 @@
 
 namespace shelf {
 namespace {
-const Json* placeable_at(const EditorModel& m, int index) {
-  const Json& list = m.doc.placeables;
-  if (index < 0 || !list.is_array() || size_t(index) >= list.size()) return nullptr;
-  return &list[size_t(index)];
-}
-
 QString held(const EditorModel& m) { return canvas::tool_for(m.canvas.tool).holds(m.canvas.tool); }
 
 void add_note(QHBoxLayout* row, const ShelfItem& item) {
@@ -65,7 +60,7 @@ ShelfCard* _object_card(EditorModel& m, const QString& id) {
 
 ShelfCard* _placeable_card(EditorModel& m, int index) {
   static const Json nobody = Json::object();
-  const Json* person = placeable_at(m, index);
+  const Json* person = placeable_at(m.doc.placeables, index);
   const Json& p = person ? *person : nobody;
   ShelfCard* card = _face_card(m, placeable_card(p, held(m)));
   card->on_press = [&m, index] { choose_placeable(m, index); };

@@ -4,18 +4,11 @@
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/shelf/card_faces.h"
+#include "zevador_edit/shelf/shelf_rules.h"
 #include "zevador_edit/store/sell.h"
 #include "zevador_edit/store/shop_flow.h"
 
 namespace shelf {
-namespace {
-const Json* placeable_at(const EditorModel& m, int index) {
-  const Json& list = m.doc.placeables;
-  if (index < 0 || !list.is_array() || size_t(index) >= list.size()) return nullptr;
-  return &list[size_t(index)];
-}
-}  // namespace
-
 void press_chip(EditorModel& m, const QString& id) {
   set_chip(m, id);
   // Pressing the store chip again is how the store reloads.
@@ -59,7 +52,7 @@ void choose_object(EditorModel& m, const QString& id) {
 }
 
 void choose_placeable(EditorModel& m, int index) {
-  const Json* p = placeable_at(m, index);
+  const Json* p = placeable_at(m.doc.placeables, index);
   if (!p) return;
   const Json person = *p;  // a copy: the tool and the sell controls keep it whatever the list does
   canvas::arm_tool(m, canvas::entity_tool_record(person));
