@@ -38,6 +38,7 @@ struct CapCase {
   qint64 cap;
   bool chunked;
 };
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 class AnswerCapTest : public LauncherTest, public ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(AnswerCapTest, AnAnswerAtTheCapIsReadAndOnePastItIsNone) {
