@@ -9,6 +9,14 @@
 #include <algorithm>
 #include <functional>
 
+/// AddressSanitizer's shadow memory and quarantine make resident sizes meaningless: memory bounds
+/// are checked in ordinary builds only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MEMORY_MEASURED = false;
+#else
+constexpr bool MEMORY_MEASURED = true;
+#endif
+
 /// Forgets the process's peak resident size, so the next reading covers only what follows.
 inline void reset_peak_rss() {
   QFile f(QStringLiteral("/proc/self/clear_refs"));

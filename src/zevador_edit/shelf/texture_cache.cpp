@@ -177,6 +177,7 @@ void TextureCache::clear() {
   jobs_->drop_all();
   textures.clear();
   _tex_pending.clear();
+  followers_.clear();  // the views that waited are rebuilt from the new palette
   bytes_ = 0;
   scaled.clear();
 }

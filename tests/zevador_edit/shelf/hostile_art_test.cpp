@@ -2,14 +2,13 @@
 // within a bound of memory and never hold the window still for long.
 #include "asset_server.h"
 #include "common/settings.h"
+#include "image_bytes.h"
 #include "launcher/launcher.h"
 #include "sample/sample_project.h"
 #include "support/app_bounds.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/editor.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -39,16 +38,6 @@ std::string layered_svg(int layers) {
   std::string s = svg_head(4096);
   for (int i = 0; i < layers; ++i) s += "<rect width='4096' height='4096' fill='#3c8a3c' fill-opacity='0.5'/>";
   return s + "</svg>";
-}
-
-QByteArray zero_png(int side) {
-  QImage img(side, side, QImage::Format_RGB32);
-  img.fill(0);
-  QByteArray out;
-  QBuffer buf(&out);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "png");
-  return out;
 }
 
 // The sample's level with n things on its first cells: objects of the palette, or entities.
@@ -101,7 +90,7 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
   const HostileArt& c = GetParam();
   AssetServer server;
   set_site(server.site());
-  const std::string png = zero_png(4096).toStdString();
+  const std::string png = encoded_solid("png", 4096, 4096, QColor(0, 0, 0, 0)).toStdString();
   for (int i = 0; i < kArt; ++i) server.set("zero" + std::to_string(i), {200, png});
   Json payload = c.payload();
   reset_peak_rss();
@@ -136,7 +125,9 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
   if (c.must_arrive) {
     for (const QString& k : c.keys) EXPECT_TRUE(ed->textures->has(k) && !ed->textures->failed(k)) << k.toStdString();
   }
-  EXPECT_LT(peak, kMaxPeakMb);
+  if (MEMORY_MEASURED) {
+    EXPECT_LT(peak, kMaxPeakMb);
+  }
   EXPECT_LT(stall, kMaxStallMs);
 }
 

@@ -2,28 +2,18 @@
 // a failure is remembered across rebuilds, and art over its budget is named once.
 #include "asset_server.h"
 #include "common/settings.h"
+#include "image_bytes.h"
 #include "sample/sample_project.h"
 #include "support/app_bounds.h"
 #include "zevador_edit/shelf/shelf_probe.h"
 #include "zevador_edit/shelf/texture_cache.h"
 
-#include <QBuffer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
 const QColor kRed(255, 0, 0);
-
-QByteArray red_png() {
-  QImage img(64, 80, QImage::Format_ARGB32);
-  img.fill(kRed);
-  QByteArray out;
-  QBuffer buf(&out);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "png");
-  return out;
-}
 
 const std::string kRedSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='80'><rect width='64' height='80' fill='#ff0000'/></svg>";
@@ -56,7 +46,7 @@ class PendingArt : public testing::Test {
  protected:
   void SetUp() override {
     set_site(server.site());
-    server.set("late", {200, red_png().toStdString(), 400});
+    server.set("late", {200, encoded_solid("png", 64, 80, kRed).toStdString(), 400});
     o = open_in_mode(payload(), QStringLiteral("build"));
     ASSERT_NE(o.ed, nullptr);
     ASSERT_TRUE(run_until([&] { return cache().in_flight() == 0; }, 5000));
