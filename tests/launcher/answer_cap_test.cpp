@@ -5,6 +5,7 @@
 #include "support/app_bounds.h"
 #include "zevador_edit/workspace/editor.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -105,16 +106,18 @@ TEST_P(HugeGameTest, FiftyMegabytesOfLevelPresetsAreRefusedWithinBounds) {
   l->_refresh_token = QStringLiteral("r1");
   reset_peak_rss();
   StallMeter meter;
+  QElapsedTimer clock;
+  clock.start();
   bool pressed = false;
   QTimer::singleShot(0, l.get(), [&] {
     l->_open_editor(QStringLiteral("g1"));
     pressed = true;
   });
   const bool ended = run_until([&] { return pressed && !l->busy; }, 30000);
-  const qint64 stall = meter.longest_ms();
+  const qint64 took = clock.elapsed(), stall = meter.longest_ms();
   const double peak = peak_rss_mb();
-  std::printf("[ figures ] 50 MB levelPresets%s: peak %.0f MB, longest stall %lld ms\n", GetParam() ? " (chunked)" : "",
-              peak, static_cast<long long>(stall));
+  std::printf("[ figures ] 50 MB levelPresets%s: answered in %lld ms, peak %.0f MB, longest stall %lld ms\n",
+              GetParam() ? " (chunked)" : "", static_cast<long long>(took), peak, static_cast<long long>(stall));
   ASSERT_TRUE(ended);
   EXPECT_EQ(l->_status->text(), QStringLiteral("Could not open that game."));
   EXPECT_EQ(l->_editor, nullptr);

@@ -1,13 +1,19 @@
 #include "zevador_edit/shelf/texture_jobs.h"
 
+#include <QThread>
 #include <QThreadPool>
+
+#include <algorithm>
 
 #include <mutex>
 
 namespace {
-// Two pictures at a time: a decode may briefly hold a whole source image (64 MB at the largest
-// side), so this bounds the memory in flight as well as the cores taken from the rest.
-constexpr int kRunning = 2;
+// Two to four pictures at a time, half the cores: a decode may briefly hold a whole source image
+// (64 MB at the largest side), so this bounds the memory in flight as well as the cores taken.
+int running_limit() {
+  static const int n = std::clamp(QThread::idealThreadCount() / 2, 2, 4);
+  return n;
+}
 }  // namespace
 
 // What a worker shares with the jobs' owner: a way back that the owner closes when it goes.
@@ -41,7 +47,7 @@ void TextureJobs::drop_all() {
 }
 
 void TextureJobs::start_next() {
-  while (running_ < kRunning && !waiting_.empty()) {
+  while (running_ < running_limit() && !waiting_.empty()) {
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     ++running_;

@@ -1,5 +1,5 @@
 #pragma once
-// Decoding art on worker threads, a few pictures at a time, each result handed back on the thread
+// Decoding art on worker threads, a few pictures at a time (two to four), each result handed back on the thread
 // that owns the jobs. Closing (destroying) the jobs stops what runs and drops what waits.
 #include "zevador_edit/shelf/texture_decode.h"
 

@@ -9,6 +9,7 @@
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/editor.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ struct HostileArt {
   std::function<Json()> payload;
   std::vector<QString> keys;  // art that must have arrived or been refused before the run ends
   bool must_arrive;           // false: refusing it as too heavy is an answer too
+  bool serves_assets = false; // the site serves 40 all-zero 4096 x 4096 PNGs
 };
 
 std::vector<QString> keys(const char* prefix, const char* stem, int n) {
@@ -90,8 +92,10 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
   const HostileArt& c = GetParam();
   AssetServer server;
   set_site(server.site());
-  const std::string png = encoded_solid("png", 4096, 4096, QColor(0, 0, 0, 0)).toStdString();
-  for (int i = 0; i < kArt; ++i) server.set("zero" + std::to_string(i), {200, png});
+  if (c.serves_assets) {
+    const std::string png = encoded_solid("png", 4096, 4096, QColor(0, 0, 0, 0)).toStdString();
+    for (int i = 0; i < kArt; ++i) server.set("zero" + std::to_string(i), {200, png});
+  }
   Json payload = c.payload();
   reset_peak_rss();
 
@@ -99,7 +103,11 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
   launcher.resize(1280, 800);
   launcher.start();
   launcher.show();
+  // The process's first paint loads fonts and styles whatever is opened: it is not measured.
+  launcher.grab();
   StallMeter meter;
+  QElapsedTimer clock;
+  clock.start();
   // Opening is part of what is measured: it runs from the event loop, as an EDIT press would.
   QTimer::singleShot(0, &launcher, [&] {
     launcher._open_editor_data(QStringLiteral("g1"), std::move(payload));
@@ -113,13 +121,14 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
     return true;
   };
   const bool done = run_until(known, 60000);
+  const qint64 took = clock.elapsed();
   const qint64 stall = meter.longest_ms();
   const double peak = peak_rss_mb();
   const int refused = done ? int(std::count_if(c.keys.begin(), c.keys.end(), [&](const QString& k) {
     return launcher._editor->textures->failed(k);
   })) : 0;
-  std::printf("[ figures ] %s: peak %.0f MB, longest stall %lld ms, %d of %zu refused\n", c.name, peak,
-              static_cast<long long>(stall), refused, c.keys.size());
+  std::printf("[ figures ] %s: settled in %lld ms, peak %.0f MB, longest stall %lld ms, %d of %zu refused\n", c.name,
+              static_cast<long long>(took), peak, static_cast<long long>(stall), refused, c.keys.size());
   ASSERT_TRUE(done) << "the art never settled";
   Editor* ed = launcher._editor;
   if (c.must_arrive) {
@@ -134,7 +143,7 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
 INSTANTIATE_TEST_SUITE_P(
     Payloads, HostileArtTest,
     testing::Values(HostileArt{"palette_svgs_4096", [] { return with_objects(kArt); }, keys("o:", "big", kArt), true},
-                    HostileArt{"zero_png_assets_4096", [] { return with_assets(kArt); }, keys("s:", "img:zero", kArt), true},
+                    HostileArt{"zero_png_assets_4096", [] { return with_assets(kArt); }, keys("s:", "img:zero", kArt), true, true},
                     HostileArt{"ground_of_3000_layers", [] { return with_layered_ground(3000); }, {"g:grass"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
