@@ -1,0 +1,271 @@
+// The play page in a real headless Chromium: a game made through the service is played with real
+// key presses, and what it draws is read back from screenshots.
+#include "browser/chromium.h"
+#include "browser/pixels.h"
+#include "server/service_world.h"
+#include "zevador_edit/create/character_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+Chromium* browser = nullptr;
+World* world = nullptr;
+
+// Where the page puts things: the middle of the hero's cell at the middle of the window, one CSS
+// pixel per map unit.
+struct View {
+  bool iso = true;
+  double tw = 128, th = 64, oh = 160;
+  QSizeF window;
+  QPointF hero;
+
+  QPointF project(double x, double y) const {
+    return iso ? QPointF((x - y) * tw / 2, (x + y) * th / 2) : QPointF(x * tw, y * th);
+  }
+  QPointF focus() const { return project(hero.x(), hero.y()) + (iso ? QPointF(0, th / 2) : QPointF(tw / 2, th / 2)); }
+  static double round(double v) { return std::floor(v + 0.5); }  // as the page's Math.round
+  QPoint device(QPointF p) const {
+    const QPointF f = focus();
+    return {int(round(window.width() / 2 - f.x() + p.x())), int(round(window.height() / 2 - f.y() + p.y()))};
+  }
+  QPoint middle(int x, int y) const { return device(project(x, y) + (iso ? QPointF(0, th / 2) : QPointF(tw / 2, th / 2))); }
+  QPoint stand_corner(int x, int y) const {
+    return device(project(x, y) + (iso ? QPointF(-tw / 2, th - oh + 12) : QPointF(0, th - oh)));
+  }
+};
+
+struct Art {
+  std::string ground, solid;  // ids: the default ground and the first object that blocks
+  QByteArray ground_art, solid_art;
+};
+
+// One browser and one service for the whole binary.
+class Shared : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    browser = new Chromium();
+    world = new World();
+  }
+  void TearDown() override {
+    delete browser;
+    delete world;
+  }
+};
+const auto* const kShared = ::testing::AddGlobalTestEnvironment(new Shared);
+
+class PlayPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!browser->ok()) GTEST_SKIP() << "the browser cannot start here: " << browser->why().toStdString();
+    ASSERT_TRUE(world->svc.ok());
+    ASSERT_FALSE(world->ann_game.empty());
+    browser->console_errors();
+  }
+  void TearDown() override {
+    if (!browser->ok()) return;
+    for (const std::string& e : browser->console_errors()) ADD_FAILURE() << "console: " << e;
+  }
+
+  // The palette every game is played with, from the editor's payload of the game.
+  static Art kit(const std::string& game) {
+    const Json pal = jr::object(world->as(world->ann, "GET", "/api/editor/" + game).body, "palette");
+    Art a;
+    a.ground = jr::str(pal, "defaultTile", "grass");
+    a.ground_art = QByteArray::fromStdString(jr::str(jr::object(jr::object(pal, "ground"), a.ground), "svg"));
+    for (const auto& [id, o] : jr::object(pal, "objects").items())
+      if (a.solid.empty() && jr::truth(o, "block")) a.solid = id, a.solid_art = QByteArray::fromStdString(jr::str(o, "svg"));
+    return a;
+  }
+  static View view_of(const std::string& game) {
+    const Json pal = jr::object(world->as(world->ann, "GET", "/api/editor/" + game).body, "palette");
+    View v;
+    v.iso = jr::str(pal, "projection", "iso") == "iso";
+    v.tw = jr::real(pal, "tileW", 128), v.th = jr::real(pal, "tileH", 64), v.oh = jr::real(pal, "objectH", 160);
+    const Json size = browser->run(QStringLiteral("return [innerWidth, innerHeight];"));
+    v.window = QSizeF(jr::as_real(size[0]), jr::as_real(size[1]));
+    return v;
+  }
+  static QString url(const std::string& game) {
+    return world->svc.site() + QStringLiteral("/play/") + QString::fromStdString(game) + QStringLiteral("?preview=1");
+  }
+  static bool shows(const QString& css, const QString& text, int ms = 5000) {
+    return QTest::qWaitFor([&] { return browser->text(css) == text; }, ms);
+  }
+  static bool visible(const QString& css) {
+    return browser->run(QStringLiteral("var e = document.querySelector(arguments[0]); return !!e && e.getClientRects().length > 0;"),
+                        Json::array({css.toStdString()})) == Json(true);
+  }
+  // A screenshot, kept under the build folder for a person to look at.
+  static QImage shot(const QString& name) {
+    const QImage img = browser->screenshot();
+    QDir().mkpath(QStringLiteral(GL_BUILD_DIR "/browser-shots"));
+    img.save(QStringLiteral(GL_BUILD_DIR "/browser-shots/") + name + QStringLiteral(".png"));
+    return img;
+  }
+  // Whether the screenshot shows art's solid spot where art stretched to size has its corner.
+  static void expect_art(const QImage& shot, const QByteArray& art, QSize size, QPoint corner, const char* what) {
+    const std::optional<Spot> spot = solid_spot(art_at(art, size));
+    ASSERT_TRUE(spot) << what << " has no solid spot to look for";
+    const QPoint at = corner + spot->at;
+    ASSERT_TRUE(shot.rect().contains(at)) << what;
+    EXPECT_TRUE(near_colour(shot.pixelColor(at), spot->colour))
+        << what << " at " << at.x() << "," << at.y() << ": " << shot.pixelColor(at).name().toStdString() << " instead of "
+        << spot->colour.name().toStdString();
+  }
+};
+
+Json row_of(const std::string& id, int n) { return Json(std::vector<std::string>(size_t(n), id)); }
+
+// Meadow, 10 by 10: the hero at (3, 5), a blocking object at (6, 5), a person at (5, 3), a coin at
+// (4, 4), an enemy at (4, 3). Arena, 6 by 6: a hero with 4 hp beside an enemy that hits for 99.
+Json walk_game(const Art& a, const std::string& asset) {
+  Json meadow_objects(100, nullptr);
+  meadow_objects[5 * 10 + 6] = {{"obj", a.solid}, {"rot", 0}};
+  const Json meadow = {
+      {"id", "meadow"}, {"name", "Meadow"}, {"w", 10}, {"h", 10}, {"ground", row_of(a.ground, 100)},
+      {"objects", meadow_objects},
+      {"entities",
+       {{{"id", "h"}, {"kind", "player"}, {"name", "Hero"}, {"sprite", "char:2:4:5:4"}, {"x", 3}, {"y", 5},
+         {"hp", 10}, {"speed", 8}},
+        {{"id", "n"}, {"kind", "npc"}, {"name", "Ola"}, {"sprite", "char:0:2:1:3"}, {"x", 5}, {"y", 3},
+         {"dialogue", {"Hello there!", "The well is dry."}}},
+        {{"id", "c"}, {"kind", "item"}, {"name", "Coin"}, {"sprite", ""}, {"x", 4}, {"y", 4}, {"itemKind", "coin"},
+         {"effect", "coin"}},
+        {{"id", "g"}, {"kind", "enemy"}, {"name", "Grub"}, {"sprite", "img:" + asset}, {"x", 4}, {"y", 3},
+         {"behaviour", "still"}, {"hp", 5}, {"damage", 2}}}}};
+  const Json arena = {
+      {"id", "arena"}, {"name", "Arena"}, {"w", 6}, {"h", 6}, {"ground", row_of(a.ground, 36)},
+      {"objects", Json(36, nullptr)},
+      {"entities",
+       {{{"id", "h"}, {"kind", "player"}, {"name", "Hero"}, {"sprite", "char:0:0:0:0"}, {"x", 1}, {"y", 1},
+         {"hp", 4}, {"speed", 8}},
+        {{"id", "b"}, {"kind", "enemy"}, {"name", "Brute"}, {"x", 2}, {"y", 1}, {"damage", 99}},
+        {{"id", "c"}, {"kind", "item"}, {"name", "Coin"}, {"x", 1}, {"y", 2}, {"effect", "coin"}}}}};
+  return {{"title", "Meadow Days"}, {"intro", "A walk."}, {"startMap", "meadow"}, {"maps", {arena, meadow}},
+          {"titleScreen",
+           {{"eyebrow", "Chapter one"}, {"subtitle", "Walk, talk and pick things up."}, {"startLabel", "Set off"},
+            {"accent", "#45e3ff"}}}};
+}
+
+class WalkGame : public PlayPage {
+ public:
+  static void SetUpTestSuite() {
+    if (!world->svc.ok()) return;
+    asset = world->generate(world->ann, world->ann_game, "a green slime");
+    art = kit(world->ann_game);
+    const Json def = walk_game(art, asset);
+    put_status = world->as(world->ann, "PUT", "/api/projects/" + world->ann_game, {{"name", "Meadow Days"}, {"def", def}}).status;
+  }
+
+ protected:
+  void SetUp() override {
+    PlayPage::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_EQ(put_status, 200);
+    ASSERT_FALSE(asset.empty());
+    ASSERT_FALSE(art.solid.empty()) << "the house kit has no object that blocks";
+    ASSERT_TRUE(browser->open(url(world->ann_game))) << browser->why().toStdString();
+  }
+  void start() {
+    browser->press(kEnter);
+    ASSERT_TRUE(QTest::qWaitFor([] { return visible(QStringLiteral("#level")); }, 5000));
+  }
+  void walk(const QString& key, const QString& cell) {
+    browser->press(key);
+    EXPECT_TRUE(shows(QStringLiteral("#cell"), cell)) << "after " << key.toStdString() << ": "
+                                                        << browser->text(QStringLiteral("#cell")).toStdString();
+  }
+  static inline std::string asset;
+  static inline Art art;
+  static inline int put_status = 0;
+};
+
+TEST_F(WalkGame, TitleScreenFirstThenTheStartLevelDrawnAsTheEditorDrawsIt) {
+  EXPECT_EQ(browser->text(QStringLiteral("h1")), u"Meadow Days");
+  EXPECT_EQ(browser->text(QStringLiteral(".eyebrow")), u"Chapter one");
+  EXPECT_EQ(browser->text(QStringLiteral(".sub")), u"Walk, talk and pick things up.");
+  EXPECT_EQ(browser->text(QStringLiteral("#start")), u"Set off");
+  EXPECT_FALSE(visible(QStringLiteral("#level")));
+  shot(QStringLiteral("title"));
+  start();
+  EXPECT_TRUE(shows(QStringLiteral("#level-name"), QStringLiteral("Level 2 of 2 · Meadow")));
+  EXPECT_TRUE(shows(QStringLiteral("#cell"), QStringLiteral("Cell 3, 5")));
+  View v = view_of(world->ann_game);
+  v.hero = {3, 5};
+  const QSize ground_size(int(v.tw), int(v.th + (v.iso ? 12 : 0))), stand_size(int(v.tw), int(v.oh));
+  // Pictures load after the first frame: wait until the enemy's asset has been drawn too.
+  const QByteArray enemy_png = QByteArray::fromStdString(world->svc.call("GET", "/api/asset/" + asset + "/0").raw);
+  const std::optional<Spot> enemy = solid_spot(art_at(enemy_png, stand_size));
+  ASSERT_TRUE(enemy);
+  QImage img;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    img = browser->screenshot();
+    return near_colour(img.pixelColor(v.stand_corner(4, 3) + enemy->at), enemy->colour);
+  }, 5000)) << "the enemy's picture from the service is not drawn";
+  img = shot(QStringLiteral("meadow"));
+  const QPoint ground_corner = v.middle(1, 8) - QPoint(ground_size.width() / 2, int(v.th / 2));
+  expect_art(img, art.ground_art, ground_size, ground_corner, "ground at (1, 8)");
+  expect_art(img, art.solid_art, stand_size, v.stand_corner(6, 5), "object at (6, 5)");
+  expect_art(img, _character_svg(2, 4, 5, 4).toUtf8(), stand_size, v.stand_corner(3, 5), "hero at (3, 5)");
+  expect_art(img, _character_svg(0, 2, 1, 3).toUtf8(), stand_size, v.stand_corner(5, 3), "person at (5, 3)");
+}
+
+TEST_F(WalkGame, KeysWalkAnObjectBlocksAPersonTalksAnItemPaysAnEnemyHurts) {
+  start();
+  ASSERT_TRUE(shows(QStringLiteral("#cell"), QStringLiteral("Cell 3, 5")));
+  walk(kRight, QStringLiteral("Cell 4, 5"));
+  walk(QStringLiteral("d"), QStringLiteral("Cell 5, 5"));
+  // Into the object, then up: only the second move may happen.
+  browser->press(kRight);
+  walk(QStringLiteral("w"), QStringLiteral("Cell 5, 4"));
+  View v = view_of(world->ann_game);
+  v.hero = {5, 4};
+  const QImage moved = shot(QStringLiteral("meadow-moved"));
+  expect_art(moved, art.solid_art, QSize(int(v.tw), int(v.oh)), v.stand_corner(6, 5), "object after the walk");
+
+  EXPECT_FALSE(visible(QStringLiteral("#talk")));
+  browser->press(QStringLiteral("e"));
+  EXPECT_TRUE(shows(QStringLiteral("#talk-line"), QStringLiteral("Hello there!")));
+  EXPECT_EQ(browser->text(QStringLiteral("#talk-name")), u"Ola");
+  EXPECT_TRUE(visible(QStringLiteral("#talk")));
+  shot(QStringLiteral("meadow-talk"));
+  browser->press(QStringLiteral(" "));
+  EXPECT_TRUE(shows(QStringLiteral("#talk-line"), QStringLiteral("The well is dry.")));
+  browser->press(QStringLiteral("e"));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !visible(QStringLiteral("#talk")); }, 5000));
+
+  EXPECT_EQ(browser->text(QStringLiteral("#coins")), u"Coins 0");
+  walk(kLeft, QStringLiteral("Cell 4, 4"));
+  EXPECT_TRUE(shows(QStringLiteral("#coins"), QStringLiteral("Coins 1")));
+
+  EXPECT_EQ(browser->text(QStringLiteral("#hp")), u"HP 10 / 10");
+  browser->press(kUp);
+  EXPECT_TRUE(shows(QStringLiteral("#hp"), QStringLiteral("HP 8 / 10")));
+  walk(kDown, QStringLiteral("Cell 4, 5"));  // the blow did not move the hero
+  shot(QStringLiteral("meadow-hurt"));
+}
+
+TEST_F(WalkGame, ZeroHpStartsTheLevelAgainAndNGoesToTheNextLevel) {
+  start();
+  ASSERT_TRUE(shows(QStringLiteral("#level-name"), QStringLiteral("Level 2 of 2 · Meadow")));
+  browser->press(QStringLiteral("n"));
+  ASSERT_TRUE(shows(QStringLiteral("#level-name"), QStringLiteral("Level 1 of 2 · Arena")));
+  EXPECT_TRUE(shows(QStringLiteral("#hp"), QStringLiteral("HP 4 / 4")));
+  walk(kDown, QStringLiteral("Cell 1, 2"));
+  EXPECT_TRUE(shows(QStringLiteral("#coins"), QStringLiteral("Coins 1")));
+  walk(kUp, QStringLiteral("Cell 1, 1"));
+  browser->press(kRight);  // the brute hits for 99
+  EXPECT_TRUE(shows(QStringLiteral("#toast"), QStringLiteral("Out of hp: the level starts again.")));
+  EXPECT_EQ(browser->text(QStringLiteral("#hp")), u"HP 4 / 4");
+  EXPECT_EQ(browser->text(QStringLiteral("#coins")), u"Coins 0") << "the coins of the level are taken back";
+  walk(kDown, QStringLiteral("Cell 1, 2"));
+  EXPECT_TRUE(shows(QStringLiteral("#coins"), QStringLiteral("Coins 1"))) << "the coin lies there again";
+  ASSERT_TRUE(browser->click(QStringLiteral("#next"))) << browser->why().toStdString();
+  EXPECT_TRUE(shows(QStringLiteral("#level-name"), QStringLiteral("Level 2 of 2 · Meadow")));
+}
+}  // namespace
