@@ -49,7 +49,7 @@ function Actor(e, w, h) {
 
 function World(data, index, coins, hooks) {
   var levels = list(data.levels), level = levels[index] || {}, pal = data.palette || {};
-  this.palette = { ground: list(pal.ground), objects: list(pal.objects) };
+  this.palette = { ground: list(pal.ground), objects: list(pal.objects), defaultGround: pal.defaultGround };
   this.proj = new Projection({ iso: pal.iso, tileW: real(pal.tileW, 8, 512, 128), tileH: real(pal.tileH, 4, 512, 64),
                                objectH: real(pal.objectH, 8, 1024, 160) });
   this.w = whole(level.w, 0, 4194304, 0); this.h = whole(level.h, 0, 4194304, 0);

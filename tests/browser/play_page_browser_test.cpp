@@ -268,4 +268,100 @@ TEST_F(WalkGame, ZeroHpStartsTheLevelAgainAndNGoesToTheNextLevel) {
   ASSERT_TRUE(browser->click(QStringLiteral("#next"))) << browser->why().toStdString();
   EXPECT_TRUE(shows(QStringLiteral("#level-name"), QStringLiteral("Level 2 of 2 · Meadow")));
 }
+
+// Markup, script and 100,000-character texts; sizes of 10^9, numbers that are no numbers, a
+// negative speed.
+Json hostile_game(const std::string& ground) {
+  const std::string huge(100000, 'W');
+  const Json level = {
+      {"id", "a"}, {"name", "<h1>big</h1>" + huge}, {"w", 6}, {"h", 6}, {"ground", {ground, "<b>x</b>", 7}},
+      {"objects", {nullptr, {{"obj", "<script>"}, {"rot", 1e9}}}},
+      {"entities",
+       {{{"kind", "player"}, {"name", "<i>me</i>"}, {"sprite", "img:../../api/projects"}, {"x", "NaN"}, {"y", 1e9},
+         {"hp", 1e9}, {"speed", -5}, {"damage", "NaN"}},
+        {{"kind", "npc"}, {"name", "<script>alert(4)</script>" + huge}, {"sprite", "char:99:-7:1e9:x"}, {"x", 1},
+         {"y", 4}, {"dialogue", {"<img src=x onerror=alert(5)>", huge, 7, {{"x", 1}}}}},
+        {{"kind", "enemy"}, {"behaviour", "<script>"}, {"x", -1e9}, {"y", -1e9}, {"hp", -3}, {"damage", 1e9},
+         {"speed", 1e9}},
+        {{"kind", "<b>odd</b>"}, {"x", 5}, {"y", 5}}}}};
+  return {{"title", "<script>alert(1)</script>" + huge},
+          {"startMap", 1e9},
+          {"titleScreen",
+           {{"eyebrow", "<b>bold</b><img src=x onerror=alert(2)>" + huge},
+            {"subtitle", "<style>body{display:none}</style>" + huge},
+            {"startLabel", "</button><script>alert(3)</script>"},
+            {"accent", "red;background:url(//example.com/x)"}}},
+          {"maps", {level, {{"id", "b"}, {"name", "Huge"}, {"w", 1e9}, {"h", 1e9}},
+                    {{"id", "c"}, {"name", "Nothing"}, {"w", -4}, {"h", "NaN"}}}}};
+}
+
+class HostileGame : public PlayPage {
+ protected:
+  void SetUp() override {
+    PlayPage::SetUp();
+    if (IsSkipped()) return;
+    const std::string game = world->bob_game;
+    const Json def = hostile_game(kit(world->ann_game).ground);
+    ASSERT_EQ(world->as(world->bob, "PUT", "/api/projects/" + game, {{"name", "x"}, {"def", def}}).status, 200);
+    ASSERT_TRUE(browser->open(url(game))) << browser->why().toStdString();
+  }
+  static bool inside_window(const QString& css) {
+    return browser->run(QStringLiteral("var r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                                       "return r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;"),
+                        Json::array({css.toStdString()})) == Json(true);
+  }
+  static int chars(const QString& css) { return int(browser->text(css).toStdU32String().size()); }
+};
+
+TEST_F(HostileGame, ShowsItsTextsAsTextWithinTheirLimits) {
+  shot(QStringLiteral("hostile-title"));
+  EXPECT_EQ(browser->text(QStringLiteral("h1")), QStringLiteral("<script>alert(1)</script>") + QString(35, u'W'));
+  EXPECT_EQ(chars(QStringLiteral(".eyebrow")), 60);
+  EXPECT_TRUE(browser->text(QStringLiteral(".sub")).startsWith(u"<style>body{display:none}</style>"));
+  EXPECT_EQ(chars(QStringLiteral(".sub")), 180);
+  EXPECT_EQ(browser->text(QStringLiteral("#start")), u"</button><script>alert(3)</scrip");
+  EXPECT_EQ(browser->run(QStringLiteral("return document.scripts.length;")), Json(2)) << "the data and our own code";
+  for (const char* css : {"h1", ".eyebrow", ".sub", "#start"}) EXPECT_TRUE(inside_window(QString::fromLatin1(css))) << css;
+  EXPECT_TRUE(browser->run(QStringLiteral("return document.body.scrollWidth <= innerWidth;")) == Json(true));
+  EXPECT_EQ(browser->run(QStringLiteral("return getComputedStyle(document.querySelector('#start')).backgroundColor;")),
+            Json("rgb(0, 255, 133)")) << "only a plain colour may become the accent";
+  EXPECT_EQ(browser->alert_text(), QString());
+}
+
+TEST_F(HostileGame, PlaysWithItsNumbersBounded) {
+  browser->press(QStringLiteral(" "));
+  ASSERT_TRUE(QTest::qWaitFor([] { return visible(QStringLiteral("#level")); }, 5000));
+  EXPECT_TRUE(shows(QStringLiteral("#hp"), QStringLiteral("HP 99 / 99")));
+  EXPECT_TRUE(shows(QStringLiteral("#cell"), QStringLiteral("Cell 0, 5")));
+  EXPECT_TRUE(browser->text(QStringLiteral("#level-name")).startsWith(u"Level 1 of 3 · <h1>big</h1>"));
+  EXPECT_EQ(chars(QStringLiteral("#level-name")), 15 + 60);
+  browser->press(kRight);  // a negative speed still walks, at one cell a second
+  EXPECT_TRUE(shows(QStringLiteral("#cell"), QStringLiteral("Cell 1, 5"), 5000));
+  // Cells past the end of the short ground list have the default ground; an unknown ground is bare.
+  const Art art = kit(world->ann_game);
+  View v = view_of(world->bob_game);
+  v.hero = {1, 5};
+  const QSize ground_size(int(v.tw), int(v.th + (v.iso ? 12 : 0)));
+  const QImage img = shot(QStringLiteral("hostile-level"));
+  expect_art(img, art.ground_art, ground_size, v.middle(3, 5) - QPoint(ground_size.width() / 2, int(v.th / 2)),
+             "default ground at (3, 5)");
+  EXPECT_EQ(img.pixelColor(v.middle(1, 0)).name(), u"#121421") << "nothing on the unknown ground at (1, 0)";
+
+  browser->press(QStringLiteral("e"));
+  EXPECT_TRUE(shows(QStringLiteral("#talk-line"), QStringLiteral("<img src=x onerror=alert(5)>")));
+  EXPECT_EQ(chars(QStringLiteral("#talk-name")), 40);
+  EXPECT_TRUE(browser->text(QStringLiteral("#talk-name")).startsWith(u"<script>alert(4)</script>"));
+  browser->press(QStringLiteral("e"));
+  EXPECT_TRUE(shows(QStringLiteral("#talk-line"), QString(200, u'W')));
+  EXPECT_TRUE(inside_window(QStringLiteral("#talk")));
+  shot(QStringLiteral("hostile-play"));
+  browser->press(QStringLiteral("e"));
+  EXPECT_TRUE(shows(QStringLiteral("#talk-line"), QStringLiteral("7")));
+
+  browser->press(QStringLiteral("n"));
+  EXPECT_TRUE(shows(QStringLiteral("#note"), QStringLiteral("This level is too large to play here.")));
+  browser->press(QStringLiteral("n"));
+  EXPECT_TRUE(shows(QStringLiteral("#note"), QStringLiteral("This level is empty.")));
+  EXPECT_EQ(browser->alert_text(), QString());
+}
 }  // namespace
