@@ -16,17 +16,28 @@ bool uniform(const QImage& img, int x, int y, int r) {
 }
 }  // namespace
 
-std::optional<Spot> solid_spot(const QImage& img, int radius) {
-  std::optional<Spot> best;
-  long best_d = 0;
+std::vector<Spot> solid_spots(const QImage& img, int radius) {
+  std::vector<Spot> spots;
+  std::vector<long> dist;
   const int cx = img.width() / 2, cy = img.height() / 2;
   for (int y = radius; y < img.height() - radius; ++y)
     for (int x = radius; x < img.width() - radius; ++x) {
+      if (!uniform(img, x, y, radius)) continue;
       const long d = long(x - cx) * (x - cx) + long(y - cy) * (y - cy);
-      if ((best && d >= best_d) || !uniform(img, x, y, radius)) continue;
-      best = Spot{{x, y}, QColor(img.pixel(x, y))};
-      best_d = d;
+      const QColor c(img.pixel(x, y));
+      size_t i = 0;
+      while (i < spots.size() && spots[i].colour != c) ++i;
+      if (i == spots.size()) spots.push_back({{x, y}, c}), dist.push_back(d);
+      else if (d < dist[i]) spots[i].at = {x, y}, dist[i] = d;
     }
+  return spots;
+}
+
+std::optional<Spot> solid_spot(const QImage& img, int radius) {
+  const QPoint mid(img.width() / 2, img.height() / 2);
+  std::optional<Spot> best;
+  for (const Spot& s : solid_spots(img, radius))
+    if (!best || (s.at - mid).manhattanLength() < (best->at - mid).manhattanLength()) best = s;
   return best;
 }
 

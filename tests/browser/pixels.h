@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include <optional>
+#include <vector>
 
 /// A point of img inside an opaque square of one colour (2 * radius + 1 wide), the one nearest the
 /// picture's middle, and that colour; nullopt when img has none.
@@ -14,6 +15,8 @@ struct Spot {
   QColor colour;
 };
 std::optional<Spot> solid_spot(const QImage& img, int radius = 3);
+/// For each colour that fills such a square somewhere in img, its spot nearest the middle.
+std::vector<Spot> solid_spots(const QImage& img, int radius = 3);
 /// SVG text or PNG bytes drawn stretched to size, as the page stretches art into its rectangle.
 QImage art_at(const QByteArray& art, QSize size);
 /// Whether every channel of a and b differs by at most tol.

@@ -107,15 +107,21 @@ class PlayPage : public ::testing::Test {
     img.save(QStringLiteral(GL_BUILD_DIR "/browser-shots/") + name + QStringLiteral(".png"));
     return img;
   }
-  // Whether the screenshot shows art's solid spot where art stretched to size has its corner.
-  static void expect_art(const QImage& shot, const QByteArray& art, QSize size, QPoint corner, const char* what) {
-    const std::optional<Spot> spot = solid_spot(art_at(art, size));
-    ASSERT_TRUE(spot) << what << " has no solid spot to look for";
-    const QPoint at = corner + spot->at;
-    ASSERT_TRUE(shot.rect().contains(at)) << what;
-    EXPECT_TRUE(near_colour(shot.pixelColor(at), spot->colour))
-        << what << " at " << at.x() << "," << at.y() << ": " << shot.pixelColor(at).name().toStdString() << " instead of "
-        << spot->colour.name().toStdString();
+  // Whether the screenshot shows each colour of art where art, stretched to size, has its corner;
+  // of ground only the colour in its middle, since the next row covers its side faces.
+  static void expect_art(const QImage& shot, const QByteArray& art, QSize size, QPoint corner, const char* what,
+                         bool ground = false) {
+    const QImage drawn = art_at(art, size);
+    std::vector<Spot> spots = solid_spots(drawn);
+    if (ground) spots = {solid_spot(drawn).value_or(Spot{})};
+    ASSERT_TRUE(!spots.empty() && spots[0].colour.isValid()) << what << " has no solid spot to look for";
+    for (const Spot& spot : spots) {
+      const QPoint at = corner + spot.at;
+      ASSERT_TRUE(shot.rect().contains(at)) << what;
+      EXPECT_TRUE(near_colour(shot.pixelColor(at), spot.colour))
+          << what << " at " << at.x() << "," << at.y() << ": " << shot.pixelColor(at).name().toStdString()
+          << " instead of " << spot.colour.name().toStdString();
+    }
   }
 };
 
@@ -209,7 +215,7 @@ TEST_F(WalkGame, TitleScreenFirstThenTheStartLevelDrawnAsTheEditorDrawsIt) {
   }, 5000)) << "the enemy's picture from the service is not drawn";
   img = shot(QStringLiteral("meadow"));
   const QPoint ground_corner = v.middle(1, 8) - QPoint(ground_size.width() / 2, int(v.th / 2));
-  expect_art(img, art.ground_art, ground_size, ground_corner, "ground at (1, 8)");
+  expect_art(img, art.ground_art, ground_size, ground_corner, "ground at (1, 8)", true);
   expect_art(img, art.solid_art, stand_size, v.stand_corner(6, 5), "object at (6, 5)");
   expect_art(img, _character_svg(2, 4, 5, 4).toUtf8(), stand_size, v.stand_corner(3, 5), "hero at (3, 5)");
   expect_art(img, _character_svg(0, 2, 1, 3).toUtf8(), stand_size, v.stand_corner(5, 3), "person at (5, 3)");
@@ -344,7 +350,7 @@ TEST_F(HostileGame, PlaysWithItsNumbersBounded) {
   const QSize ground_size(int(v.tw), int(v.th + (v.iso ? 12 : 0)));
   const QImage img = shot(QStringLiteral("hostile-level"));
   expect_art(img, art.ground_art, ground_size, v.middle(3, 5) - QPoint(ground_size.width() / 2, int(v.th / 2)),
-             "default ground at (3, 5)");
+             "default ground at (3, 5)", true);
   EXPECT_EQ(img.pixelColor(v.middle(1, 0)).name(), u"#121421") << "nothing on the unknown ground at (1, 0)";
 
   browser->press(QStringLiteral("e"));
