@@ -146,6 +146,10 @@ QImage Chromium::screenshot() {
                           "PNG");
 }
 
+Json Chromium::cdp(const std::string& cmd, const Json& params) {
+  return command("POST", QStringLiteral("/session/%1/goog/cdp/execute").arg(session_), {{"cmd", cmd}, {"params", params}});
+}
+
 QString Chromium::alert_text() {
   const Json v = command("GET", QStringLiteral("/session/%1/alert/text").arg(session_));
   return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();

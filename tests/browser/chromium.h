@@ -52,6 +52,8 @@ class Chromium {
   QString text(const QString& css);
   /// The page as it is shown now.
   QImage screenshot();
+  /// Sends a Chrome DevTools command through chromedriver (for figures, e.g. a CPU slowdown).
+  Json cdp(const std::string& cmd, const Json& params);
   /// The text of an open alert, or "" when none is open.
   QString alert_text();
   /// The console's errors (and failed loads) since the last call.
