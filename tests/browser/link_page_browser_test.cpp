@@ -36,12 +36,14 @@ class LinkPage : public EndToEnd {
     for (const std::string& e : chrome->console_errors())
       if (!refusal.match(QString::fromStdString(e)).hasMatch()) ADD_FAILURE() << "console: " << e;
   }
-  // The code on the launcher's status line once its link sign-in has begun, or "".
-  static QString code_shown(Launcher& l) {
+  // A launcher on svc that has begun its link sign-in, and the code its status line shows.
+  std::unique_ptr<Launcher> linking(const ServiceFixture& svc, int pause_ms, QString& code) {
     static const QRegularExpression shown(QStringLiteral("^Code (\\S+) — "));
-    QString code;
-    (void)QTest::qWaitFor([&] { return !(code = shown.match(l._status->text()).captured(1)).isEmpty(); }, 10000);
-    return code;
+    auto l = started(svc);
+    l->claim_pause_ms = pause_ms;
+    EXPECT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
+    (void)QTest::qWaitFor([&] { return !(code = shown.match(l->_status->text()).captured(1)).isEmpty(); }, 10000);
+    return l;
   }
   // Opens the link page as a person would and sends it the code and an account.
   static void approve_in_browser(const ServiceFixture& svc, const QString& code, const QString& password) {
@@ -60,10 +62,8 @@ TEST_F(LinkPage, TheCodeTheAppShowsIsApprovedInTheBrowserAndTheAppIsSignedIn) {
   ServiceFixture svc;
   ASSERT_TRUE(svc.ok());
   ASSERT_TRUE(svc.add_user(kEmail, kPassword));
-  auto l = started(svc);
-  l->claim_pause_ms = 200;
-  ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
-  const QString code = code_shown(*l);
+  QString code;
+  auto l = linking(svc, 200, code);
   ASSERT_FALSE(code.isEmpty()) << l->_status->text().toStdString();
   ASSERT_FALSE(browser->opened.empty());
   EXPECT_EQ(browser->opened.at(0).path(), u"/link");
@@ -95,10 +95,8 @@ TEST_F(LinkPage, AnExpiredCodeIsRefused) {
   ServiceFixture svc({.device_ttl = 1});
   ASSERT_TRUE(svc.ok());
   ASSERT_TRUE(svc.add_user(kEmail, kPassword));
-  auto l = started(svc);
-  l->claim_pause_ms = 400;
-  ASSERT_TRUE(click(l.get(), QStringLiteral("CONTINUE WITH GOOGLE")));
-  const QString code = code_shown(*l);
+  QString code;
+  auto l = linking(svc, 400, code);
   ASSERT_FALSE(code.isEmpty());
   ASSERT_TRUE(status_becomes(*l, QStringLiteral("That link code expired. Press the Google button for a fresh one."), 15000));
   approve_in_browser(svc, code, kPassword);
