@@ -10,7 +10,8 @@
 
 class SqliteStore final : public Store {
  public:
-  /// Opens or creates the database and its tables; throws when the file cannot be used.
+  /// Opens or creates the database and brings its schema up to date; throws when the file cannot
+  /// be used or is newer than this program.
   explicit SqliteStore(const std::string& path);
 
   std::optional<int64_t> add_user(const std::string& email, const std::string& pw_hash, int64_t coins) override;
@@ -19,11 +20,11 @@ class SqliteStore final : public Store {
   std::optional<User> user(int64_t user_id) override;
   void set_adult(int64_t user_id) override;
 
-  void add_session(int64_t user_id, const Session& s) override;
+  void add_session(int64_t user_id, const Session& s, int64_t now) override;
   std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) override;
   std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) override;
 
-  DeviceStart add_device(const NewDevice& d) override;
+  DeviceStart add_device(const NewDevice& d, const DeviceGate& gate) override;
   DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) override;
   DeviceClaim claim_device(const std::string& secret_digest, int64_t now, const Session& next) override;
 
@@ -40,11 +41,11 @@ class SqliteStore final : public Store {
 
   std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) override;
   std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) override;
-  Charge buy(int64_t user_id, const std::string& listing_id, bool with_adult) override;
+  Charge buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) override;
   bool remove_listing(int64_t user_id, const std::string& listing_id) override;
 
  private:
-  /// Takes the writer, once the file is known to be still the one opened (else DbFileGone).
+  /// Takes the writer, once the file is known to be still the one opened (else StoreUnavailable).
   std::unique_lock<std::mutex> write_lock();
   void insert_session(int64_t user_id, const Session& s);
   void insert_asset(int64_t user_id, const Asset& a);
