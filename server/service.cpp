@@ -61,6 +61,7 @@ void Service::install(httplib::Server& svr) {
   add_auth_routes(svr, *this);
   add_device_routes(svr, *this);
   add_game_routes(svr, *this);
+  add_history_routes(svr, *this);
   add_asset_routes(svr, *this);
   add_shop_routes(svr, *this);
   add_page_routes(svr, *this);

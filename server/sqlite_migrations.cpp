@@ -5,7 +5,7 @@
 
 namespace {
 // Never edit a migration that has shipped: add the next one.
-const std::array<const char*, 2> kMigrations = {
+const std::array<const char*, 3> kMigrations = {
     // 1: accounts, sessions, link codes, games, assets and the store.
     R"(
 CREATE TABLE users(
@@ -56,6 +56,21 @@ CREATE TABLE listings(
 )",
     // 2: link codes remember their client's address, for the cap per address.
     "ALTER TABLE devices ADD COLUMN address TEXT NOT NULL DEFAULT '';",
+    // 3: revisions and kept versions; every game's state so far becomes its first version.
+    R"(
+ALTER TABLE games ADD COLUMN revision INTEGER NOT NULL DEFAULT 1;
+CREATE TABLE versions(
+  id TEXT PRIMARY KEY,
+  game_id TEXT NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+  owner_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+  revision INTEGER NOT NULL, saved_at INTEGER NOT NULL, size INTEGER NOT NULL, client TEXT NOT NULL,
+  name TEXT NOT NULL, template TEXT NOT NULL, def TEXT NOT NULL, studio TEXT NOT NULL,
+  UNIQUE (game_id, revision));
+CREATE INDEX versions_owner ON versions(owner_id, saved_at);
+INSERT INTO versions(id, game_id, owner_id, revision, saved_at, size, client, name, template, def, studio)
+  SELECT lower(hex(randomblob(16))), id, owner_id, revision, updated_at,
+         length(CAST(def AS BLOB)) + length(CAST(studio AS BLOB)), '', name, template, def, studio FROM games;
+)",
 };
 
 int64_t one_number(Db& db, const std::string& sql) {

@@ -32,7 +32,9 @@ class SqliteStore final : public Store {
   std::optional<Game> game(int64_t user_id, const std::string& id) override;
   std::optional<Game> public_game(const std::string& id) override;
   void add_game(int64_t user_id, const Game& g) override;
-  bool save_game(int64_t user_id, const std::string& id, const GameUpdate& u, int64_t now) override;
+  SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) override;
+  std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) override;
+  std::optional<Version> version(int64_t user_id, const std::string& game_id, const std::string& version_id) override;
 
   void add_asset(int64_t user_id, const Asset& a) override;
   Charge generate(int64_t user_id, const std::string& project_id, int64_t price, const Asset& a) override;
@@ -48,6 +50,11 @@ class SqliteStore final : public Store {
   /// Takes the writer, once the file is known to be still the one opened (else StoreUnavailable).
   std::unique_lock<std::mutex> write_lock();
   void insert_session(int64_t user_id, const Session& s);
+  /// Keeps the game's current state as a version (inside a write).
+  void keep_version(const std::string& game_id, int64_t now, const std::string& client);
+  std::vector<VersionInfo> version_list(Db& db, const std::string& game_id);
+  void forget_versions(const std::string& game_id, const HistoryPruning& prune);
+  void trim_history(int64_t user_id, int64_t quota);
   void insert_asset(int64_t user_id, const Asset& a);
   bool owns_game(int64_t user_id, const std::string& id);
   bool owns_asset(int64_t user_id, const std::string& asset_id);

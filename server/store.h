@@ -72,16 +72,51 @@ struct GameSummary {
   int64_t updated_at = 0;
 };
 
-/// A game as stored; def, studio and palette are JSON texts.
+/// A game as stored; def, studio and palette are JSON texts. A new game is at revision 1.
 struct Game {
   std::string id, name, template_id, def, studio, palette;
   bool published = false;
   int64_t updated_at = 0;
+  int64_t revision = 1;
 };
 
 /// The fields a save may change; an absent one keeps its stored value.
 struct GameUpdate {
   std::optional<std::string> name, def, studio, template_id;
+};
+
+/// One kept version of a game: the state a save left, with its revision; size is the bytes of
+/// its def and studio texts, client the saving program as it named itself.
+struct VersionInfo {
+  std::string id;
+  int64_t revision = 0, saved_at = 0, size = 0;
+  std::string client;
+};
+
+/// A kept version with its texts.
+struct Version {
+  VersionInfo info;
+  std::string name, template_id, def, studio;
+};
+
+/// Which versions of one game to forget, given all of them newest first; the current one is
+/// never forgotten, whatever the answer.
+using HistoryPruning = std::function<std::vector<std::string>(const std::vector<VersionInfo>&)>;
+
+/// How a save is made: on which revisions it may land (empty: any), when, by which client, and
+/// what the history keeps afterwards. Without pruning the save forgets nothing.
+struct SaveContext {
+  std::vector<int64_t> base_revisions;
+  int64_t now = 0;
+  std::string client;
+  HistoryPruning prune;
+  int64_t account_quota = 0;  // bytes of versions an account keeps; 0: no bound
+};
+
+/// A save: Ok with the new revision; NotFound; Changed with the stored revision (nothing written).
+struct SaveResult {
+  enum class Outcome { Ok, NotFound, Changed } outcome = Outcome::NotFound;
+  int64_t revision = 0;
 };
 
 /// A sprite image held for an account; frames are PNG bytes.
@@ -175,9 +210,17 @@ class Store {
   virtual std::optional<Game> game(int64_t user_id, const std::string& id) = 0;
   /// Any game by its id, for the tokenless play-test page.
   virtual std::optional<Game> public_game(const std::string& id) = 0;
+  /// Stores a new game at revision 1, its first version kept.
   virtual void add_game(int64_t user_id, const Game& g) = 0;
-  /// Saves the given fields and sets updated_at; false when the game is not the account's.
-  virtual bool save_game(int64_t user_id, const std::string& id, const GameUpdate& u, int64_t now) = 0;
+  /// Saves the given fields of an account's game when its revision is one of the bases: sets
+  /// updated_at, advances the revision by one and keeps the result as a version; then forgets the
+  /// versions prune names and, while the account's versions exceed its quota, the oldest version
+  /// that is no game's current one. All one step.
+  virtual SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) = 0;
+  /// The kept versions of an account's game, newest first; nullopt when the game is not the account's.
+  virtual std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) = 0;
+  /// One kept version of an account's game.
+  virtual std::optional<Version> version(int64_t user_id, const std::string& game_id, const std::string& version_id) = 0;
 
   /// Stores an asset owned by the account without charge.
   virtual void add_asset(int64_t user_id, const Asset& a) = 0;

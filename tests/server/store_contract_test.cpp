@@ -18,6 +18,16 @@ Game game(const std::string& name, int64_t updated_at) {
           updated_at};
 }
 
+SaveContext at(int64_t now, std::vector<int64_t> bases = {}, std::string client = "test") {
+  SaveContext c;
+  c.base_revisions = std::move(bases);
+  c.now = now;
+  c.client = std::move(client);
+  return c;
+}
+
+bool saved(const SaveResult& r) { return r.outcome == SaveResult::Outcome::Ok; }
+
 // Frames with the bytes a text column would mangle: NUL, high bytes, a lone CR.
 Asset asset(const std::string& name) {
   const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\x00\r", 20);
@@ -164,16 +174,142 @@ TEST_P(StoreContract, ASaveChangesOnlyTheGivenFieldsOfAnOwnGame) {
   s->add_game(ann, g);
   // Several megabytes of text with every kind of character survive as they are.
   std::string big = R"({"title":"ünï \u0000 \\ ' \" )" + std::string(3u << 20, 'x') + "\"}";
-  ASSERT_TRUE(s->save_game(ann, g.id, {std::nullopt, big, std::nullopt, "top"}, kNow + 7));
+  ASSERT_TRUE(saved(s->save_game(ann, g.id, {std::nullopt, big, std::nullopt, "top"}, at(kNow + 7))));
   Game after = s->game(ann, g.id).value();
   EXPECT_EQ(after.def, big);
   EXPECT_EQ(after.name, "First");
   EXPECT_EQ(after.studio, g.studio);
   EXPECT_EQ(after.template_id, "top");
   EXPECT_EQ(after.updated_at, kNow + 7);
-  EXPECT_FALSE(s->save_game(bob, g.id, {std::string("Mine")}, kNow + 8));
-  EXPECT_FALSE(s->save_game(ann, "0123456789abcdef0123456789abcdef", {std::string("None")}, kNow + 8));
+  EXPECT_EQ(s->save_game(bob, g.id, {std::string("Mine")}, at(kNow + 8)).outcome, SaveResult::Outcome::NotFound);
+  EXPECT_EQ(s->save_game(ann, "0123456789abcdef0123456789abcdef", {std::string("None")}, at(kNow + 8)).outcome,
+            SaveResult::Outcome::NotFound);
   EXPECT_EQ(s->game(ann, g.id)->name, "First");
+}
+
+TEST_P(StoreContract, EachSaveAdvancesTheRevisionByOneFromOne) {
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  EXPECT_EQ(s->game(ann, g.id)->revision, 1);
+  for (int64_t n = 2; n <= 4; ++n) {
+    SaveResult r = s->save_game(ann, g.id, {std::string("G") + std::to_string(n)}, at(kNow + n));
+    EXPECT_TRUE(saved(r));
+    EXPECT_EQ(r.revision, n);
+    EXPECT_EQ(s->game(ann, g.id)->revision, n);
+  }
+  EXPECT_EQ(s->games(ann).at(0).updated_at, kNow + 4);
+}
+
+struct BaseRow {
+  const char* what;
+  std::vector<int64_t> bases;
+  bool lands;
+};
+
+// The engine comes first in the parameter, the row second.
+class SaveBasesOnEngines : public ::testing::TestWithParam<std::tuple<std::string, BaseRow>> {};
+
+TEST_P(SaveBasesOnEngines, LandOnlyOnTheStoredRevision) {
+  ASSERT_TRUE(crypto_start(true));
+  StoreUnderTest s(std::get<0>(GetParam()));
+  const BaseRow& row = std::get<1>(GetParam());
+  const int64_t ann = s->add_user("ann@example.com", "h", 0).value();
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  s->save_game(ann, g.id, {std::string("Second")}, at(kNow + 1));  // now at revision 2
+  SaveResult r = s->save_game(ann, g.id, {std::string("Third")}, at(kNow + 2, row.bases));
+  if (row.lands) {
+    EXPECT_TRUE(saved(r));
+    EXPECT_EQ(r.revision, 3);
+    EXPECT_EQ(s->game(ann, g.id)->name, "Third");
+  } else {
+    EXPECT_EQ(r.outcome, SaveResult::Outcome::Changed);
+    EXPECT_EQ(r.revision, 2) << "the refusal names the stored revision";
+    EXPECT_EQ(s->game(ann, g.id)->name, "Second") << "nothing written";
+    EXPECT_EQ(s->game(ann, g.id)->updated_at, kNow + 1);
+    EXPECT_EQ(s->versions(ann, g.id)->size(), 2u) << "no version kept";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SaveBasesOnEngines, ::testing::Combine(::testing::ValuesIn(store_engines()),
+    ::testing::Values(BaseRow{"any", {}, true}, BaseRow{"current", {2}, true}, BaseRow{"stale", {1}, false},
+                      BaseRow{"future", {3}, false}, BaseRow{"one_of_several", {1, 2}, true},
+                      BaseRow{"none_of_several", {1, 7}, false})),
+    [](const auto& p) { return std::get<0>(p.param) + "_" + std::get<1>(p.param).what; });
+
+TEST_P(StoreContract, EverySaveIsKeptWithItsTextsAndItsClient) {
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  const std::string def = R"({"title":"Two","maps":[1,2,3]})", studio = R"({"cast":[{"id":"c"}]})";
+  s->save_game(ann, g.id, {std::string("Two"), def, studio, "top"}, at(kNow + 5, {}, "Game Launcher/1.5.2 (desk)"));
+  std::vector<VersionInfo> all = s->versions(ann, g.id).value();
+  ASSERT_EQ(all.size(), 2u) << "the first state and the save";
+  EXPECT_EQ(all[0].revision, 2) << "newest first";
+  EXPECT_EQ(all[0].saved_at, kNow + 5);
+  EXPECT_EQ(all[0].client, "Game Launcher/1.5.2 (desk)");
+  EXPECT_EQ(all[0].size, int64_t(def.size() + studio.size()));
+  EXPECT_EQ(all[1].revision, 1);
+  EXPECT_EQ(all[1].size, int64_t(g.def.size() + g.studio.size()));
+  EXPECT_EQ(all[0].id.size(), 32u);
+  EXPECT_NE(all[0].id, all[1].id);
+  Version v = s->version(ann, g.id, all[1].id).value();
+  EXPECT_EQ(v.def, g.def);
+  EXPECT_EQ(v.studio, g.studio);
+  EXPECT_EQ(v.name, "G");
+  EXPECT_EQ(s->version(ann, g.id, all[0].id)->template_id, "top");
+  EXPECT_FALSE(s->versions(bob, g.id)) << "another account's game";
+  EXPECT_FALSE(s->version(bob, g.id, all[0].id));
+  Game other = game("Other", kNow);
+  s->add_game(ann, other);
+  EXPECT_FALSE(s->version(ann, other.id, all[0].id)) << "a version belongs to its game";
+}
+
+TEST_P(StoreContract, PruningForgetsWhatItNamesButNeverTheCurrentVersion) {
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  for (int n = 1; n <= 3; ++n) s->save_game(ann, g.id, {std::to_string(n)}, at(kNow + n));
+  std::vector<int64_t> offered;
+  SaveContext c = at(kNow + 10);
+  c.prune = [&offered](const std::vector<VersionInfo>& all) {
+    std::vector<std::string> ids;
+    for (const VersionInfo& v : all) offered.push_back(v.revision), ids.push_back(v.id);
+    return ids;
+  };
+  ASSERT_TRUE(saved(s->save_game(ann, g.id, {std::string("5")}, c)));
+  EXPECT_EQ(offered, (std::vector<int64_t>{5, 4, 3, 2, 1})) << "all of them, newest first";
+  std::vector<VersionInfo> left = s->versions(ann, g.id).value();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].revision, 5);
+}
+
+TEST_P(StoreContract, OverItsQuotaAnAccountLosesItsOldestVersionsButNoCurrentOne) {
+  Game a = game("A", kNow), b = game("B", kNow);
+  s->add_game(ann, a);
+  s->add_game(ann, b);
+  const std::string kb(1000, 'k');
+  auto save = [&](const Game& g, int64_t t, int64_t quota) {
+    SaveContext c = at(t);
+    c.account_quota = quota;
+    return s->save_game(ann, g.id, {std::nullopt, R"({"t":")" + kb + "\"}"}, c);
+  };
+  save(a, kNow + 1, 0);
+  save(b, kNow + 2, 0);
+  save(a, kNow + 3, 0);
+  // a: revisions 1, 2, 3 (current); b: 1, 2 (current). A quota of four versions' worth.
+  const int64_t one = s->versions(ann, a.id)->at(0).size;
+  save(b, kNow + 4, 4 * one);  // b at 3: six versions, and the two oldest (the small first ones) go
+  std::vector<VersionInfo> va = s->versions(ann, a.id).value(), vb = s->versions(ann, b.id).value();
+  auto revisions = [](const std::vector<VersionInfo>& v) {
+    std::vector<int64_t> r;
+    for (const VersionInfo& i : v) r.push_back(i.revision);
+    return r;
+  };
+  EXPECT_EQ(revisions(va), (std::vector<int64_t>{3, 2}));
+  EXPECT_EQ(revisions(vb), (std::vector<int64_t>{3, 2}));
+  save(b, kNow + 5, 1);  // a quota below the current versions themselves
+  EXPECT_EQ(revisions(s->versions(ann, a.id).value()), (std::vector<int64_t>{3}));
+  EXPECT_EQ(revisions(s->versions(ann, b.id).value()), (std::vector<int64_t>{4}));
+  EXPECT_EQ(s->versions(bob, a.id), std::nullopt);
 }
 
 TEST_P(StoreContract, AssetsKeepTheirBytesAndTheirOwners) {
@@ -289,7 +425,7 @@ TEST_P(StoreContract, ACoinMoveBeyondTheBalanceIsRefusedWhole) {
 const std::vector<std::pair<const char*, std::function<void(Store&, int64_t, const std::string&)>>> kWrites = {
     {"add_user", [](Store& s, int64_t, const std::string&) { s.add_user("cleo@example.com", "h", 0); }},
     {"add_session", [](Store& s, int64_t u, const std::string&) { s.add_session(u, session("q"), kNow); }},
-    {"save_game", [](Store& s, int64_t u, const std::string& g) { s.save_game(u, g, {std::string("Lost")}, kNow); }},
+    {"save_game", [](Store& s, int64_t u, const std::string& g) { s.save_game(u, g, {std::string("Lost")}, at(kNow)); }},
     {"add_game", [](Store& s, int64_t u, const std::string&) { s.add_game(u, game("Lost", kNow)); }},
     {"generate", [](Store& s, int64_t u, const std::string& g) { s.generate(u, g, 1, asset("lost")); }},
     {"add_device", [](Store& s, int64_t, const std::string&) {
@@ -318,7 +454,7 @@ TEST_P(StoreContract, WritesOutOfReachRaiseTheNeutralErrorAndStoreNothing) {
   EXPECT_EQ(s->games(ann).size(), 1u);
   EXPECT_EQ(coins(ann), 100);
   EXPECT_FALSE(s->credentials("cleo@example.com"));
-  EXPECT_TRUE(s->save_game(ann, g.id, {std::string("Back")}, kNow)) << "writes go on once it is back";
+  EXPECT_TRUE(saved(s->save_game(ann, g.id, {std::string("Back")}, at(kNow)))) << "writes go on once it is back";
 }
 
 std::string engine_name(const ::testing::TestParamInfo<std::string>& p) { return p.param; }
