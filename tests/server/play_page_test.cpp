@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <regex>
 
 namespace {
@@ -123,6 +125,23 @@ TEST_F(PlayScript, DrawsInTheEditorsDepthOrder) {
   std::vector<std::string> want = ground;
   for (const char* t : {"#744936", "#d9aa83", "object", "#4b3028"}) want.push_back(t);
   EXPECT_EQ(order, want) << d.dump();
+}
+
+// The editor is served the house kit's palette for a game stored without one; the page plays it so.
+TEST_F(PlayPage, AGameStoredWithoutAPaletteIsPlayedWithTheHouseKits) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(w.svc.db_path().toUtf8().constData(), &db), SQLITE_OK);
+  const std::string sql = "UPDATE games SET palette = '{}' WHERE id = '" + w.ann_game + "'";  // a hex id of ours
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const std::string page = w.svc.call("GET", "/play/" + w.ann_game).raw;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(page, m, std::regex("id=\"game-data\">([^<]*)</script>")));
+  const Json ground = jr::parse(m[1].str())["palette"]["ground"];
+  const Json kit = jr::object(jr::object(w.as(w.ann, "GET", "/api/editor/" + w.ann_game).body, "palette"), "ground");
+  ASSERT_FALSE(kit.empty());
+  ASSERT_EQ(ground.size(), kit.size());
+  EXPECT_EQ(ground[0]["art"]["svg"], kit.begin().value()["svg"]);
 }
 
 TEST_F(PlayPage, UnknownGamesAreNotFound) {
