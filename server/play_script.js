@@ -6,6 +6,8 @@ var KEYS = { arrowup: [0, -1], w: [0, -1], arrowdown: [0, 1], s: [0, 1], arrowle
 var QUEUE_MAX = 3;
 
 var el = function (id) { return document.getElementById(id); };
+// Writes only a changed text: the corner is refreshed every frame and the page need not be.
+function put(id, text) { var e = el(id); if (e.textContent !== text) e.textContent = text; }
 var data = JSON.parse(el("game-data").textContent);
 var levels = list(data.levels);
 var cv = el("level"), ctx = cv.getContext("2d");
@@ -19,10 +21,10 @@ var hooks = {
 
 function showCorner() {
   var w = state.world, h = w && w.hero;
-  el("hp").textContent = h ? "HP " + Math.max(0, h.hp) + " / " + h.maxHp : "HP -";
-  el("coins").textContent = "Coins " + (w ? w.coins : 0);
+  put("hp", h ? "HP " + Math.max(0, h.hp) + " / " + h.maxHp : "HP -");
+  put("coins", "Coins " + (w ? w.coins : 0));
   // The cell the hero stands on: a step shows once it has arrived.
-  if (!h || !h.moving) el("cell").textContent = h ? "Cell " + h.cx + ", " + h.cy : "";
+  if (!h || !h.moving) put("cell", h ? "Cell " + h.cx + ", " + h.cy : "");
 }
 
 function showTalk() {
