@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <cmath>
 
 namespace {
@@ -81,8 +83,11 @@ class PlayPage : public ::testing::Test {
       if (a.solid.empty() && jr::truth(o, "block")) a.solid = id, a.solid_art = QByteArray::fromStdString(jr::str(o, "svg"));
     return a;
   }
-  static View view_of(const std::string& game) {
-    const Json pal = jr::object(world->as(world->ann, "GET", "/api/editor/" + game).body, "palette");
+  static Json palette_of(const std::string& game, const std::string& token) {
+    return jr::object(world->as(token, "GET", "/api/editor/" + game).body, "palette");
+  }
+  static View view_of(const std::string& game, const std::string& token = world->ann) {
+    const Json pal = palette_of(game, token);
     View v;
     v.iso = jr::str(pal, "projection", "iso") == "iso";
     v.tw = jr::real(pal, "tileW", 128), v.th = jr::real(pal, "tileH", 64), v.oh = jr::real(pal, "objectH", 160);
@@ -275,6 +280,52 @@ TEST_F(WalkGame, ZeroHpStartsTheLevelAgainAndNGoesToTheNextLevel) {
   EXPECT_TRUE(shows(QStringLiteral("#level-name"), QStringLiteral("Level 2 of 2 · Meadow")));
 }
 
+// The service serves every game the house kit's palette; a game whose stored palette is seen from
+// above is written into the database the way an older or another service would have left it.
+class TopDownGame : public WalkGame {
+ protected:
+  void SetUp() override {
+    PlayPage::SetUp();
+    if (IsSkipped()) return;
+    const std::string game = world->bob_game;
+    const Json def = walk_game(art, asset);
+    ASSERT_EQ(world->as(world->bob, "PUT", "/api/projects/" + game, {{"name", "Meadow Days"}, {"def", def}}).status, 200);
+    Json palette = palette_of(game, world->bob);
+    palette["projection"] = "top";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(world->svc.db_path().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE games SET palette = ?1 WHERE id = ?2", -1, &st, nullptr);
+    const std::string text = palette.dump();
+    sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, game.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    ASSERT_TRUE(browser->open(url(game))) << browser->why().toStdString();
+  }
+};
+
+TEST_F(TopDownGame, IsDrawnFromAboveAndWalkedTheSame) {
+  start();
+  View v = view_of(world->bob_game, world->bob);
+  ASSERT_FALSE(v.iso);
+  v.hero = {3, 5};
+  const QSize ground_size(int(v.tw), int(v.th)), stand_size(int(v.tw), int(v.oh));
+  ASSERT_TRUE(shows(QStringLiteral("#cell"), QStringLiteral("Cell 3, 5")));
+  const QImage img = shot(QStringLiteral("meadow-top"));
+  expect_art(img, art.ground_art, ground_size, v.middle(1, 8) - QPoint(ground_size.width() / 2, ground_size.height() / 2),
+             "ground at (1, 8)", true);
+  expect_art(img, art.solid_art, stand_size, v.stand_corner(6, 5), "object at (6, 5)");
+  expect_art(img, _character_svg(2, 4, 5, 4).toUtf8(), stand_size, v.stand_corner(3, 5), "hero at (3, 5)");
+  walk(kRight, QStringLiteral("Cell 4, 5"));
+  walk(kRight, QStringLiteral("Cell 5, 5"));
+  browser->press(kRight);
+  walk(kDown, QStringLiteral("Cell 5, 6"));
+  v.hero = {5, 6};
+  expect_art(shot(QStringLiteral("meadow-top-moved")), art.solid_art, stand_size, v.stand_corner(6, 5), "object after the walk");
+}
+
 // Markup, script and 100,000-character texts; sizes of 10^9, numbers that are no numbers, a
 // negative speed.
 Json hostile_game(const std::string& ground) {
@@ -345,7 +396,7 @@ TEST_F(HostileGame, PlaysWithItsNumbersBounded) {
   EXPECT_TRUE(shows(QStringLiteral("#cell"), QStringLiteral("Cell 1, 5"), 5000));
   // Cells past the end of the short ground list have the default ground; an unknown ground is bare.
   const Art art = kit(world->ann_game);
-  View v = view_of(world->bob_game);
+  View v = view_of(world->bob_game, world->bob);
   v.hero = {1, 5};
   const QSize ground_size(int(v.tw), int(v.th + (v.iso ? 12 : 0)));
   const QImage img = shot(QStringLiteral("hostile-level"));
