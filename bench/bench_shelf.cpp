@@ -24,9 +24,10 @@ Json two_hundred_cards() {
   return p;
 }
 
-void BM_BottomShelf200Cards(benchmark::State& state) {
+// An editor in BUILD on payload whose bottom shelf is rebuilt once per iteration.
+void rebuild_shelf(benchmark::State& state, Json payload) {
   Editor ed;
-  ed.setup(nullptr, QStringLiteral("bench"), two_hundred_cards());
+  ed.setup(nullptr, QStringLiteral("bench"), std::move(payload));
   ed.resize(1280, 800);
   ed.show();
   ed.start();
@@ -41,6 +42,8 @@ void BM_BottomShelf200Cards(benchmark::State& state) {
   }
 }
 
+void BM_BottomShelf200Cards(benchmark::State& state) { rebuild_shelf(state, two_hundred_cards()); }
+
 // 1,000 placeables whose images are fetched from a site that accepts and never answers: every
 // card's picture is still on its way at every rebuild.
 void BM_BottomShelf1000PendingImages(benchmark::State& state) {
@@ -53,19 +56,7 @@ void BM_BottomShelf1000PendingImages(benchmark::State& state) {
     p["placeables"].push_back({{"kind", "npc"}, {"refId", id}, {"name", "Asset " + std::to_string(i)},
                                {"sprite", "img:" + id}, {"svg", "t4:" + id}});
   }
-  Editor ed;
-  ed.setup(nullptr, QStringLiteral("bench"), p);
-  ed.resize(1280, 800);
-  ed.show();
-  ed.start();
-  ed._set_mode(QStringLiteral("build"));
-  auto* box = ed.findChild<QFrame*>(QStringLiteral("bottomShelf"));
-  auto* bottom = qobject_cast<QVBoxLayout*>(box->layout());
-  for (auto _ : state) {
-    _build_bottom(ed, bottom);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+  rebuild_shelf(state, std::move(p));
 }
 }  // namespace
 
