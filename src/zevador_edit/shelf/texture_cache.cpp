@@ -25,7 +25,7 @@ QString svg_of(const Document& doc, const char* table, const QString& id) {
 bool own_art(const QString& key) { return key.startsWith(u"preview:"); }
 
 // One side of the largest box art is drawn in: the canvas at its closest zoom on this screen,
-// never below a shelf card's picture.
+// and never under 256 pixels, so the cards of a tiny palette still get a sharp picture.
 int box_side(double units) {
   const double dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
   const double px = units * ZOOM_MAX * dpr;
