@@ -122,7 +122,7 @@ TEST_F(Bounds, EvictsTheLeastRecentlyUsedFirst) {
   cache->set_budget(3 * one);
   for (int i = 0; i < 3; ++i) object(i);
   ASSERT_TRUE(idle());
-  object(0);  // o0 is now used after o1 and o2
+  for (int i : {1, 2, 0}) object(i);  // used in this order, whatever order they arrived in
   object(3);
   ASSERT_TRUE(idle());
   EXPECT_TRUE(ready(0));
