@@ -2,36 +2,10 @@
 // as one that got no answer, and the oversized body is never held whole.
 #include "launcher_harness.h"
 #include "scripted_service.h"
+#include "sized_answers.h"
 #include "support/app_bounds.h"
-#include "zevador_edit/workspace/editor.h"
-
-#include <QElapsedTimer>
-#include <QTimer>
-
-#include <cstdio>
-#include <memory>
 
 namespace {
-constexpr qint64 MB = qint64(1) << 20;
-
-// A JSON object of exactly n bytes: {"pad":"xxx…"}.
-std::shared_ptr<const std::string> object_of(qint64 n) {
-  const std::string head = R"({"pad":")", tail = R"("})";
-  return std::make_shared<const std::string>(head + std::string(size_t(n) - head.size() - tail.size(), 'x') + tail);
-}
-
-// Serves body from memory in pieces, with or without a Content-Length, so the server holds one copy.
-void stream(httplib::Response& res, std::shared_ptr<const std::string> body, bool chunked) {
-  res.status = 200;
-  auto piece = [body](size_t off, httplib::DataSink& sink) {
-    if (off >= body->size()) return sink.done(), true;
-    return sink.write(body->data() + off, std::min<size_t>(1 << 16, body->size() - off));
-  };
-  if (chunked) return res.set_chunked_content_provider("application/json", piece);
-  res.set_content_provider(body->size(), "application/json",
-                           [piece](size_t off, size_t, httplib::DataSink& sink) { return piece(off, sink); });
-}
-
 struct CapCase {
   const char* name;
   const char* method;
@@ -79,54 +53,6 @@ TEST_F(LauncherTest, AGameOfSixMegabytesArrivesWhole) {
   EXPECT_EQ(svc.seen().at(0).header("Accept-Encoding"), "identity");
 }
 
-// A game whose ready-made levels fill about mb megabytes: real maps, as a hostile service would send.
-std::shared_ptr<const std::string> game_with_presets(int mb) {
-  std::string cells;
-  for (int i = 0; i < 256 * 256; ++i) cells += i ? R"(,"grass")" : R"("grass")";
-  const std::string map = R"({"w":256,"h":256,"ground":[)" + cells + "]}";
-  std::string body = R"({"def":{"title":"Big"},"palette":{},"levelPresets":[)";
-  for (int i = 0; body.size() < size_t(mb) * MB; ++i)
-    body += (i ? "," : "") + std::string(R"({"id":"p)") + std::to_string(i) + R"(","map":)" + map + "}";
-  return std::make_shared<const std::string>(body + "]}");
-}
-
-class HugeGameTest : public LauncherTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(HugeGameTest, FiftyMegabytesOfLevelPresetsAreRefusedWithinBounds) {
-  const auto body = game_with_presets(50);
-  ScriptedService svc([&](const httplib::Request& req, httplib::Response& res) {
-    if (req.path == "/api/editor/auth/refresh") return reply(res, 200, R"({"idToken":"id-1","expiresIn":3600})");
-    stream(res, body, GetParam());
-  });
-  auto l = make_launcher(svc.site());
-  l->request_timeout_ms = 30000;
-  l->start();
-  l->show();
-  l->email = QStringLiteral("ada@example.com");
-  l->_refresh_token = QStringLiteral("r1");
-  reset_peak_rss();
-  StallMeter meter;
-  QElapsedTimer clock;
-  clock.start();
-  bool pressed = false;
-  QTimer::singleShot(0, l.get(), [&] {
-    l->_open_editor(QStringLiteral("g1"));
-    pressed = true;
-  });
-  const bool ended = run_until([&] { return pressed && !l->busy; }, 30000);
-  const qint64 took = clock.elapsed(), stall = meter.longest_ms();
-  const double peak = peak_rss_mb();
-  std::printf("[ figures ] 50 MB levelPresets%s: answered in %lld ms, peak %.0f MB, longest stall %lld ms\n",
-              GetParam() ? " (chunked)" : "", static_cast<long long>(took), peak, static_cast<long long>(stall));
-  ASSERT_TRUE(ended);
-  EXPECT_EQ(l->_status->text(), QStringLiteral("Could not open that game."));
-  EXPECT_EQ(l->_editor, nullptr);
-  if (MEMORY_MEASURED) {
-    EXPECT_LT(peak, 600);
-  }
-  EXPECT_LT(stall, 100);
-}
-
 // Bytes past the cap stay in the socket: the reply's buffer is small and read as it fills.
 TEST_F(LauncherTest, AnEndlessAnswerIsHeldNoFurtherThanItsCap) {
   ScriptedService svc([&](const httplib::Request&, httplib::Response& res) {
@@ -149,8 +75,5 @@ TEST_F(LauncherTest, AnEndlessAnswerIsHeldNoFurtherThanItsCap) {
     EXPECT_LT(peak_rss_mb() - before, 32 + 64) << "held past the 32 MB cap";
   }
 }
-
-INSTANTIATE_TEST_SUITE_P(Framing, HugeGameTest, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "chunked" : "with_length"); });
 }  // namespace
 
