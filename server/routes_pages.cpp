@@ -1,5 +1,6 @@
 // Web pages of the site: the device-link approval and the play-test page.
 #include "server/crypto.h"
+#include "server/editor_payload.h"
 #include "server/http_util.h"
 #include "server/link_page.h"
 #include "server/play_page.h"
@@ -51,7 +52,7 @@ void play(Service& s, const httplib::Request& req, httplib::Response& res) {
   if (!g) return send_error(res, 404, "no such game");
   const std::string nonce = random_token();
   std::string page =
-      play_page(g->name, jr::parse_object(g->def), jr::parse_object(g->palette), nonce, req.has_param("preview"));
+      play_page(g->name, jr::parse_object(g->def), game_palette(*g), nonce, req.has_param("preview"));
   send_html(res, 200, page, play_page_csp(nonce));
 }
 }  // namespace
