@@ -72,6 +72,8 @@ struct ViewCase {
   int ground_h;  // the height of a ground picture
 };
 
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.template_id; }
+
 class ServedView : public ::testing::TestWithParam<ViewCase> {};
 
 // A game made by the service has no palette of its own: it is drawn, in the editor and on its
@@ -104,6 +106,8 @@ struct GroundCase {
   bool walk;
 };
 
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.id; }
+
 class Grounds : public ::testing::TestWithParam<GroundCase> {};
 
 TEST_P(Grounds, AreThereWithTheirWalkFlag) {
@@ -128,6 +132,8 @@ struct ObjectCase {
   bool block;
   const char* cat;
 };
+
+void PrintTo(const ObjectCase& c, std::ostream* os) { *os << c.id; }
 
 class Objects : public ::testing::TestWithParam<ObjectCase> {};
 
@@ -232,6 +238,8 @@ struct LevelCase {
   const char* id;
   const char* main_ground;  // what most of its cells are
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.id; }
 
 class ReadyMadeLevel : public ::testing::TestWithParam<LevelCase> {
  protected:
