@@ -98,6 +98,10 @@ bool is_checked_object_text(const std::string& t) {
 }
 }  // namespace
 
+std::string object_text(const std::string& stored) {
+  return is_checked_object_text(stored) ? stored : jr::dump(jr::parse_object(stored));
+}
+
 std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
   const Json studio = jr::parse_object(g.studio);
   // An empty palette (no key at all) is served as the house palette of the game's template.
@@ -110,7 +114,8 @@ std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& ow
   const std::string placeables = jr::dump(Json{{"placeables", placeables_of(owned, studio)}});
   // The presets are the same for every game, written once.
   const std::string& presets = house_presets_text();
-  const std::string tail = jr::dump(Json{{"published", g.published}, {"updatedAt", g.updated_at}});
+  const std::string tail =
+      jr::dump(Json{{"published", g.published}, {"updatedAt", g.updated_at}, {"revision", g.revision}});
   const std::string studio_text = jr::dump(studio);
   std::string out;
   out.reserve(head.size() + g.def.size() + def.size() + studio_text.size() + g.palette.size() + kit_palette.size() +

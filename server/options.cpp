@@ -27,13 +27,15 @@ const std::map<std::string, Setter>& valued_flags() {
       {"--device-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400, o.device_ttl); }},
       {"--request-deadline-ms", [](Options& o, const std::string& v) {
          return to_number(v, 50, 3600000, o.request_deadline_ms); }},
+      {"--history-quota-mb", [](Options& o, const std::string& v) {
+         return to_number(v, 1, 1 << 20, o.history_quota_mb); }},
   };
   return flags;
 }
 }  // namespace
 
 const char* usage_text() {
-  return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo]\n"
+  return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo] [--history-quota-mb 256]\n"
          "       zodaro-service --db <file> --add-user EMAIL [--coins N] [--games N]   (password on stdin)\n"
          "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS --request-deadline-ms MS\n";
 }

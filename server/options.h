@@ -16,6 +16,7 @@ struct Options {
   long long token_ttl = 3600;   // identity token lifetime, seconds
   long long device_ttl = 600;   // link code lifetime, seconds
   long long request_deadline_ms = 20000;  // a request's head and body must arrive within this
+  long long history_quota_mb = 256;       // kept versions per account
 };
 
 /// Parses argv; on a bad command line gives nullopt and a one-line reason in error.
