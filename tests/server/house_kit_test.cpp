@@ -4,6 +4,7 @@
 #include "sample/sample_project.h"
 #include "server/house_kit.h"
 #include "server/kit/levels.h"
+#include "server/play_data.h"
 #include "server/service_world.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +59,9 @@ TEST(HouseKit, ServedKitCarriesWhatTheEditorsSampleUses) {
     EXPECT_EQ(missing_art(map, palette), std::set<std::string>()) << jr::str(map, "id");
 }
 
-// The palette inside a play page's level data.
+// The palette inside a play page's game data.
 Json play_palette(const std::string& page) {
-  const std::string open = "id=\"level-data\">";
+  const std::string open = "id=\"game-data\">";
   const size_t from = page.find(open), to = page.find("</script>", from);
   if (from == std::string::npos || to == std::string::npos) return {};
   return jr::object(jr::parse_object(page.substr(from + open.size(), to - from - open.size())), "palette");
@@ -91,7 +92,9 @@ TEST_P(ServedView, FollowsTheGamesTemplate) {
   const std::string grass = jr::str(jr::object(jr::object(palette, "ground"), "grass"), "svg");
   EXPECT_NE(grass.find("height='" + std::to_string(c.ground_h) + "'"), std::string::npos) << grass.substr(0, 120);
   EXPECT_LT(r.raw.size(), 300u * 1024) << "the kit makes every editor payload this large";
-  EXPECT_EQ(play_palette(w.svc.call("GET", "/play/" + w.ann_game + "?preview=1").raw), palette);
+  // The page carries the same art, in the form its script reads.
+  const Json page_palette = play_palette(w.svc.call("GET", "/play/" + w.ann_game + "?preview=1").raw);
+  EXPECT_EQ(page_palette, jr::object(play_data(def, palette), "palette"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, ServedView,
