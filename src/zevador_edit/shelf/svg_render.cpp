@@ -2,20 +2,45 @@
 
 #include "zevador_edit/shelf/texture_decode.h"
 
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <ctime>
+
 namespace {
-// Passes every drawing call on to a painter of the target image until the deadline, then drops
-// the rest: the renderer walks its elements on, but each costs next to nothing.
+// Time spent drawing, counted on this thread's own clock where there is one: on a busy machine (and
+// the art threads yield to everything else) wall time would refuse art for the machine's load.
+class WorkClock {
+ public:
+  explicit WorkClock(int ms) : limit_ns_(qint64(ms) * 1000000), start_ns_(now_ns()) {}
+  bool spent() const { return now_ns() - start_ns_ > limit_ns_; }
+
+ private:
+  static qint64 now_ns() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+#endif
+    static QElapsedTimer wall = [] {
+      QElapsedTimer w;
+      w.start();
+      return w;
+    }();
+    return wall.nsecsElapsed();
+  }
+  qint64 limit_ns_, start_ns_;
+};
+
+// Passes every drawing call on to a painter of the target image until the time is spent, then
+// drops the rest: the renderer walks its elements on, but each costs next to nothing.
 class BudgetEngine final : public QPaintEngine {
  public:
-  BudgetEngine(QImage& target, QDeadlineTimer deadline, const std::atomic<bool>* cancel)
-      : QPaintEngine(AllFeatures), target_(target), deadline_(deadline), cancel_(cancel) {}
+  BudgetEngine(QImage& target, const WorkClock& clock, const std::atomic<bool>* cancel)
+      : QPaintEngine(AllFeatures), target_(target), clock_(clock), cancel_(cancel) {}
 
   bool over() const { return over_; }
 
@@ -78,13 +103,13 @@ class BudgetEngine final : public QPaintEngine {
 
  private:
   bool go() {
-    if (!over_ && ((cancel_ && cancel_->load(std::memory_order_relaxed)) || deadline_.hasExpired())) over_ = true;
+    if (!over_ && ((cancel_ && cancel_->load(std::memory_order_relaxed)) || clock_.spent())) over_ = true;
     return !over_;
   }
 
   QImage& target_;
   QPainter inner_;
-  QDeadlineTimer deadline_;
+  const WorkClock& clock_;
   const std::atomic<bool>* cancel_;
   bool over_ = false;
 };
@@ -92,8 +117,8 @@ class BudgetEngine final : public QPaintEngine {
 // A paint device the size of the target whose engine keeps the budget.
 class BudgetDevice final : public QPaintDevice {
  public:
-  BudgetDevice(QImage& target, QDeadlineTimer deadline, const std::atomic<bool>* cancel)
-      : target_(target), engine_(target, deadline, cancel) {}
+  BudgetDevice(QImage& target, const WorkClock& clock, const std::atomic<bool>* cancel)
+      : target_(target), engine_(target, clock, cancel) {}
   ~BudgetDevice() override = default;
   QPaintEngine* paintEngine() const override { return &engine_; }
   bool over() const { return engine_.over(); }
@@ -124,7 +149,7 @@ class BudgetDevice final : public QPaintDevice {
 }  // namespace
 
 SvgPicture render_svg_within(const QByteArray& svg, QSize box, int ms, const std::atomic<bool>* cancel) {
-  const QDeadlineTimer deadline(ms);
+  const WorkClock clock(ms);
   QSvgRenderer renderer(svg);
   const QSize natural = renderer.defaultSize();
   if (!renderer.isValid() || natural.isEmpty() || natural.width() > MAX_IMAGE_SIDE || natural.height() > MAX_IMAGE_SIDE)
@@ -135,7 +160,7 @@ SvgPicture render_svg_within(const QByteArray& svg, QSize box, int ms, const std
   img.fill(Qt::transparent);
   bool over = false;
   {
-    BudgetDevice device(img, deadline, cancel);
+    BudgetDevice device(img, clock, cancel);
     QPainter p(&device);
     renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     p.end();

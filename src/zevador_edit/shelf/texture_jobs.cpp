@@ -4,8 +4,13 @@
 #include <QThreadPool>
 
 #include <algorithm>
-
 #include <mutex>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 // Two to four pictures at a time, half the cores: a decode may briefly hold a whole source image
@@ -13,6 +18,27 @@ namespace {
 int running_limit() {
   static const int n = std::clamp(QThread::idealThreadCount() / 2, 2, 4);
   return n;
+}
+
+// Threads of their own, so that lowering their priority touches no one else's work.
+QThreadPool& art_pool() {
+  static QThreadPool pool;
+  static const bool sized = (pool.setMaxThreadCount(running_limit()), true);
+  (void)sized;
+  return pool;
+}
+
+// A decode must never hold up the window: its thread yields to the user-interface thread. Linux
+// keeps one nice value per thread, which QThread's priorities leave alone.
+void yield_to_the_window() {
+  thread_local bool lowered = false;
+  if (lowered) return;
+  lowered = true;
+#ifdef Q_OS_LINUX
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#else
+  QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
 }
 }  // namespace
 
@@ -52,7 +78,8 @@ void TextureJobs::start_next() {
     waiting_.pop_front();
     ++running_;
     std::shared_ptr<Channel> channel = channel_;
-    QThreadPool::globalInstance()->start([channel, job = std::move(job)] {
+    art_pool().start([channel, job = std::move(job)] {
+      yield_to_the_window();
       Decoded result = channel->cancel ? Decoded{} : job.work(channel->cancel);
       // Posted under the lock: the owner either sees the result or has already closed the channel.
       std::lock_guard lock(channel->mu);
