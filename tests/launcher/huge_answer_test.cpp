@@ -6,6 +6,7 @@
 #include "support/app_bounds.h"
 #include "zevador_edit/workspace/editor.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -28,7 +29,6 @@ class HugeGameTest : public LauncherTest, public ::testing::WithParamInterface<b
 TEST_P(HugeGameTest, FiftyMegabytesOfLevelPresetsAreRefusedWithinBounds) {
   const auto body = game_with_presets(50);
   ScriptedService svc([&](const httplib::Request& req, httplib::Response& res) {
-    if (req.path == "/api/editor/auth/refresh") return reply(res, 200, R"({"idToken":"id-1","expiresIn":3600})");
     stream(res, body, GetParam());
   });
   auto l = make_launcher(svc.site());
@@ -37,6 +37,9 @@ TEST_P(HugeGameTest, FiftyMegabytesOfLevelPresetsAreRefusedWithinBounds) {
   l->show();
   l->email = QStringLiteral("ada@example.com");
   l->_refresh_token = QStringLiteral("r1");
+  // A fresh identity token: no refresh, so no write to the credential store inside the timing.
+  l->_id_token = QStringLiteral("id-1");
+  l->_id_token_exp = double(QDateTime::currentSecsSinceEpoch() + 3600);
   reset_peak_rss();
   StallMeter meter;
   QElapsedTimer clock;
