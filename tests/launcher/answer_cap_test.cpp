@@ -71,7 +71,7 @@ TEST_F(LauncherTest, AnEndlessAnswerIsHeldNoFurtherThanItsCap) {
   auto task = l->_http(QStringLiteral("GET"), QStringLiteral("/editor/g1")).then([&](Response v) { r = v; });
   ASSERT_TRUE(run_until([&] { return r.has_value(); }, 20000));
   EXPECT_EQ(r->code, 0);
-  if (MEMORY_MEASURED) {
+  if (BOUNDS_MEASURED) {
     EXPECT_LT(peak_rss_mb() - before, 32 + 64) << "held past the 32 MB cap";
   }
 }

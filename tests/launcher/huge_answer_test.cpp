@@ -57,10 +57,10 @@ TEST_P(HugeGameTest, FiftyMegabytesOfLevelPresetsAreRefusedWithinBounds) {
   ASSERT_TRUE(ended);
   EXPECT_EQ(l->_status->text(), QStringLiteral("Could not open that game."));
   EXPECT_EQ(l->_editor, nullptr);
-  if (MEMORY_MEASURED) {
+  if (BOUNDS_MEASURED) {
     EXPECT_LT(peak, 600);
+    EXPECT_LT(stall, 100);
   }
-  EXPECT_LT(stall, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Framing, HugeGameTest, ::testing::Values(false, true),

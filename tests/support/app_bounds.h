@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <functional>
 
-/// AddressSanitizer's shadow memory and quarantine make resident sizes meaningless: memory bounds
-/// are checked in ordinary builds only.
+/// AddressSanitizer's shadow memory, quarantine and checks swell and slow the process: bounds of
+/// memory and of stalls are checked in ordinary builds only.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool MEMORY_MEASURED = false;
+constexpr bool BOUNDS_MEASURED = false;
 #else
-constexpr bool MEMORY_MEASURED = true;
+constexpr bool BOUNDS_MEASURED = true;
 #endif
 
 /// Forgets the process's peak resident size, so the next reading covers only what follows.

@@ -143,10 +143,10 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
   if (c.must_arrive) {
     for (const QString& k : c.keys) EXPECT_TRUE(ed->textures->has(k) && !ed->textures->failed(k)) << k.toStdString();
   }
-  if (MEMORY_MEASURED) {
+  if (BOUNDS_MEASURED) {
     EXPECT_LT(peak, kMaxPeakMb);
+    EXPECT_LT(stall, kMaxStallMs);
   }
-  EXPECT_LT(stall, kMaxStallMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
