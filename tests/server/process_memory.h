@@ -1,0 +1,14 @@
+#pragma once
+// A process's resident memory as /proc tells it, to bound what an attack costs the service.
+#include <cstdint>
+
+struct ProcessMemory {
+  double rss_mb = -1;   // VmRSS now
+  double peak_mb = -1;  // VmHWM: the most since the start or since reset_peak()
+  double size_mb = -1;  // VmSize: its address space
+};
+
+/// The process's memory figures; -1 each when they cannot be read.
+ProcessMemory memory_of(int64_t pid);
+/// Counts the peak again from the present resident size; false when the system refused.
+bool reset_peak(int64_t pid);
