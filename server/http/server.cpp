@@ -131,7 +131,11 @@ void Server::run() {
     }
   };
   std::vector<std::thread> threads;
-  for (size_t i = 1; i < impl_->hub.limits.threads; ++i) threads.emplace_back(serve);
+  try {
+    for (size_t i = 1; i < impl_->hub.limits.threads; ++i) threads.emplace_back(serve);
+  } catch (...) {
+    // Fewer threads than asked for (no memory for their stacks): serve with those there are.
+  }
   serve();
   for (auto& t : threads) t.join();
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <thread>
 #include <iostream>
 
 namespace {
@@ -273,4 +274,38 @@ TEST_P(HostileCrowds, HoldUpNobodyElse) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileCrowds, ::testing::ValuesIn(crowds()),
                          [](const auto& info) { return std::string(info.param.name); });
+// Memory that runs out fails the requests that needed it, with an answer; the service goes on.
+TEST(HostileMemory, RunningOutFailsOnlyTheRequestsThatNeedIt) {
+  ServiceFixture svc;
+  ASSERT_TRUE(svc.ok());
+  const pid_t pid = pid_t(svc.pid());
+  ASSERT_EQ(svc.call("GET", "/link").status, 200) << "serving, so its threads are there";
+  rlimit loose{}, tight{};
+  ASSERT_EQ(::prlimit(pid, RLIMIT_DATA, nullptr, &loose), 0);
+  tight = loose;
+  tight.rlim_cur = rlim_t((memory_of(pid).data_mb + 40) * 1024 * 1024);
+  ASSERT_EQ(::prlimit(pid, RLIMIT_DATA, &tight, nullptr), 0);
+  // A route that reads its body and parses nothing: what runs out is the connections' own memory.
+  const std::string whole_request = raw_request("POST", "/api/no/such/route", kJson, std::string(8u << 20, ' '));
+  const size_t head = whole_request.find("\r\n\r\n") + 4;
+  // Twelve heads first, their bodies after a pause: twelve 8 MiB bodies wanted at once.
+  constexpr int kClients = 12;
+  std::vector<int> statuses(kClients);
+  std::vector<std::thread> clients;
+  for (int i = 0; i < kClients; ++i)
+    clients.emplace_back([&, i] {
+      RawRequest r{{whole_request.substr(0, head), whole_request.substr(head)}, 300ms, ""};
+      statuses[i] = raw_exchange(svc.port(), r, 20s).status;
+    });
+  for (auto& t : clients) t.join();
+  ASSERT_EQ(::prlimit(pid, RLIMIT_DATA, &loose, nullptr), 0);
+  int short_of_memory = 0;
+  for (int status : statuses) {
+    EXPECT_TRUE(status == 404 || status == 503) << "an answer, not a reset: " << status;
+    short_of_memory += status == 503;
+  }
+  EXPECT_GT(short_of_memory, 0) << "the limit was never reached: the test tests nothing";
+  EXPECT_TRUE(svc.running());
+  EXPECT_EQ(svc.call("GET", "/link").status, 200);
+}
 }  // namespace

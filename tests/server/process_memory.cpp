@@ -19,7 +19,7 @@ ProcessMemory memory_of(int64_t pid) {
     fields >> key >> kib;
     if (key == "VmRSS:") m.rss_mb = kib / 1024;
     if (key == "VmHWM:") m.peak_mb = kib / 1024;
-    if (key == "VmSize:") m.size_mb = kib / 1024;
+    if (key == "VmData:") m.data_mb = kib / 1024;
   }
   return m;
 }

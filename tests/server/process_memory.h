@@ -5,7 +5,7 @@
 struct ProcessMemory {
   double rss_mb = -1;   // VmRSS now
   double peak_mb = -1;  // VmHWM: the most since the start or since reset_peak()
-  double size_mb = -1;  // VmSize: its address space
+  double data_mb = -1;  // VmData: its private writable memory, what RLIMIT_DATA caps
 };
 
 /// The process's memory figures; -1 each when they cannot be read.
