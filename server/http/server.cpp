@@ -4,9 +4,10 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 
-#include <cstdio>
+#include <algorithm>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -33,9 +34,19 @@ bool out_of_descriptors(const boost::system::error_code& ec) {
 }
 }  // namespace
 
+// One event loop per thread: a request is read, handled and answered on the thread that saw it
+// arrive, with no hand-over and no lock between threads; connections are dealt out in turn.
 struct Server::Impl {
-  Impl(const Router& router, const Limits& limits)
-      : ioc(int(limits.threads)), acceptor(ioc), pause(ioc), hub(router, limits) {}
+  using Guard = net::executor_work_guard<net::io_context::executor_type>;
+
+  Impl(const Router& router, const Limits& limits) : hub(router, limits) {
+    for (size_t i = 0; i < std::max<size_t>(1, limits.threads); ++i) {
+      loops.push_back(std::make_unique<net::io_context>(1));
+      guards.emplace_back(loops.back()->get_executor());
+    }
+    acceptor.emplace(*loops[0]);
+    pause.emplace(*loops[0]);
+  }
 
   void accept();
   void on_accept(const boost::system::error_code& ec, tcp::socket socket);
@@ -43,24 +54,28 @@ struct Server::Impl {
   template <class F> void each_session(F f);
   bool wait_until_empty(std::chrono::milliseconds limit);
 
-  net::io_context ioc;
-  tcp::acceptor acceptor;
-  net::steady_timer pause;
+  std::vector<std::unique_ptr<net::io_context>> loops;
+  std::vector<Guard> guards;  // keep every loop running while it has no connection
+  size_t next = 0;
+  size_t running = 1;  // loops with a thread, the first ones
+  std::optional<tcp::acceptor> acceptor;
+  std::optional<net::steady_timer> pause;
   Hub hub;
 };
 
 void Server::Impl::accept() {
-  acceptor.async_accept(net::make_strand(ioc), [this](const boost::system::error_code& ec, tcp::socket socket) {
+  net::io_context& loop = *loops[next++ % running];
+  acceptor->async_accept(loop, [this](const boost::system::error_code& ec, tcp::socket socket) {
     on_accept(ec, std::move(socket));
   });
 }
 
 void Server::Impl::on_accept(const boost::system::error_code& ec, tcp::socket socket) {
-  if (!acceptor.is_open() || hub.stopping) return;
+  if (!acceptor->is_open() || hub.stopping) return;
   if (out_of_descriptors(ec)) {
     // No file left: wait for connections to close instead of spinning on the same failure.
-    pause.expires_after(kAcceptPause);
-    pause.async_wait([this](const boost::system::error_code& e) {
+    pause->expires_after(kAcceptPause);
+    pause->async_wait([this](const boost::system::error_code& e) {
       if (!e) accept();
     });
     return;
@@ -108,7 +123,7 @@ int Server::listen(const std::string& address, int port) {
   auto ip = net::ip::make_address(address, ec);
   if (ec) return -1;
   const tcp::endpoint at(ip, static_cast<unsigned short>(port));
-  tcp::acceptor& a = impl_->acceptor;
+  tcp::acceptor& a = *impl_->acceptor;
   a.open(at.protocol(), ec);
   // Reuse of a closed port's address only; the port itself is never shared with another server.
   if (!ec) a.set_option(tcp::acceptor::reuse_address(true), ec);
@@ -119,11 +134,10 @@ int Server::listen(const std::string& address, int port) {
 }
 
 void Server::run() {
-  impl_->accept();
-  auto serve = [this] {
+  auto serve = [](net::io_context& loop) {
     for (;;) {
       try {
-        impl_->ioc.run();
+        loop.run();
         return;
       } catch (...) {
         // A step that threw past its own guard: the loop and every other connection go on.
@@ -131,28 +145,32 @@ void Server::run() {
     }
   };
   std::vector<std::thread> threads;
+  size_t started = 1;
   try {
-    for (size_t i = 1; i < impl_->hub.limits.threads; ++i) threads.emplace_back(serve);
+    for (; started < impl_->loops.size(); ++started) threads.emplace_back(serve, std::ref(*impl_->loops[started]));
   } catch (...) {
-    // Fewer threads than asked for (no memory for their stacks): serve with those there are.
+    // No memory for another thread's stack: connections go to the loops that have a thread.
   }
-  serve();
+  impl_->running = started;
+  impl_->accept();
+  serve(*impl_->loops[0]);
   for (auto& t : threads) t.join();
 }
 
 void Server::shutdown() {
   impl_->hub.stopping = true;
-  net::post(impl_->ioc, [this] {
+  net::post(*impl_->loops[0], [this] {
     boost::system::error_code ec;
-    impl_->acceptor.close(ec);
-    impl_->pause.cancel();
+    impl_->acceptor->close(ec);
+    impl_->pause->cancel();
   });
   impl_->each_session([](Session& s) { s.stop(); });
   if (!impl_->wait_until_empty(impl_->hub.limits.grace)) {
     impl_->each_session([](Session& s) { s.close(); });
     impl_->wait_until_empty(kLastWait);
   }
-  impl_->ioc.stop();
+  for (auto& g : impl_->guards) g.reset();
+  for (auto& loop : impl_->loops) loop->stop();
 }
 
 }  // namespace http
