@@ -48,19 +48,23 @@ struct Server::Impl {
     pause.emplace(*loops[0]);
   }
 
+  // Requests on the workers finish first; their connections then go with the loops they belong to,
+  // while the hub they count themselves in is still there.
+  ~Impl() { hub.workers.join(); }
+
   void accept();
   void on_accept(const boost::system::error_code& ec, tcp::socket socket);
   void admit(tcp::socket socket);
   template <class F> void each_session(F f);
   bool wait_until_empty(std::chrono::milliseconds limit);
 
+  Hub hub;
   std::vector<std::unique_ptr<net::io_context>> loops;
   std::vector<Guard> guards;  // keep every loop running while it has no connection
   size_t next = 0;
   size_t running = 1;  // loops with a thread, the first ones
   std::optional<tcp::acceptor> acceptor;
   std::optional<net::steady_timer> pause;
-  Hub hub;
 };
 
 void Server::Impl::accept() {

@@ -21,7 +21,7 @@ struct Limits {
   std::chrono::milliseconds request{20000};  // a request's head and body together; also its answer's writing
   std::chrono::milliseconds idle{5000};      // a connection waiting for its next (or first) request
   std::chrono::milliseconds grace{1000};     // on stop, for requests in flight
-  size_t threads = 16;                    // handlers run on these; waiting connections take none
+  size_t threads = 16;                    // event loops, and as many workers for requests that may wait
   size_t body_bytes = 256u << 20;         // bodies being read or handled at once, all connections
 };
 

@@ -36,6 +36,11 @@ bool is_form(const Request& req) {
   return same_name(std::string_view(type).substr(0, type.find(';')), "application/x-www-form-urlencoded");
 }
 
+// Reads are answered on the loop that read them. A request that may wait (a write waits for the
+// database's write lock, a sign-in spends a password check) goes to the workers, so that it never
+// holds up the other connections of its loop.
+bool may_wait(const Request& req) { return req.method != "GET" && req.method != "HEAD"; }
+
 bool expects_continue(const Request& req) {
   return req.version >= 11 && same_name(req.get_header_value("Expect"), "100-continue");
 }
@@ -221,7 +226,23 @@ void Session::dispatch() {
   timer_.cancel();
   close_after_ = close_after_ || !parser_->keep_alive() || hub_.stopping;
   if (is_form(req_)) parse_fields(req_.body, req_.params);
-  hub_.router.handle(req_, res_);
+  if (!may_wait(req_)) {
+    hub_.router.handle(req_, res_);
+    return handled();
+  }
+  // Until handled() the loop leaves the request and its answer to the worker.
+  net::post(hub_.workers, [self = shared_from_this()] {
+    try {
+      self->hub_.router.handle(self->req_, self->res_);
+      net::post(self->executor(), [self] { self->safely([&] { self->handled(); }); });
+    } catch (...) {
+      // No memory to hand the answer back: the connection closes as its last owner lets go.
+    }
+  });
+}
+
+void Session::handled() {
+  if (phase_ == Phase::Closed) return;
   std::string().swap(req_.body);
   give_back_budget();
   answer();

@@ -7,6 +7,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 
 #include <atomic>
@@ -26,7 +27,8 @@ class Session;
 
 /// What every connection of one server shares.
 struct Hub {
-  Hub(const Router& r, const Limits& l) : router(r), limits(l), admission(l.connections, l.per_address) {}
+  Hub(const Router& r, const Limits& l)
+      : router(r), limits(l), admission(l.connections, l.per_address), workers(std::max<size_t>(1, l.threads)) {}
 
   const Router& router;
   const Limits limits;
@@ -37,6 +39,7 @@ struct Hub {
   std::mutex mu;
   std::condition_variable gone;       // a session left
   std::set<Session*> sessions;
+  net::thread_pool workers;           // runs the requests that may wait
 };
 
 class Session final : public std::enable_shared_from_this<Session> {
@@ -68,6 +71,7 @@ class Session final : public std::enable_shared_from_this<Session> {
   bool on_head();
   void go_on_after_continue();
   void dispatch();
+  void handled();
   void fail(int status, const std::string& why);
   void answer();
   void on_written(const error_code& ec);

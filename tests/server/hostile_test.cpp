@@ -4,6 +4,7 @@
 #include "server/service_world.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -307,5 +308,27 @@ TEST(HostileMemory, RunningOutFailsOnlyTheRequestsThatNeedIt) {
   EXPECT_GT(short_of_memory, 0) << "the limit was never reached: the test tests nothing";
   EXPECT_TRUE(svc.running());
   EXPECT_EQ(svc.call("GET", "/link").status, 200);
+}
+// Writes waiting for a database held by another process run beside the event loops: reads on
+// other connections, whichever loop they land on, are answered meanwhile.
+TEST(HostileLoad, WritesWaitingForTheDatabaseHoldUpNoRead) {
+  World w;
+  ASSERT_FALSE(w.ann.empty());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(w.svc.db_path().toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE users SET coins = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::vector<std::thread> writers;
+  for (int i = 0; i < 16; ++i)
+    writers.emplace_back([&] { w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "Held"}}); });
+  double slowest = 0;
+  for (int i = 0; i < 48; ++i) {
+    const auto t = std::chrono::steady_clock::now();
+    EXPECT_EQ(w.as(w.ann, "GET", "/api/me").status, 200);
+    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (auto& t : writers) t.join();
+  EXPECT_LT(slowest, 0.5) << "seconds for the slowest read";
 }
 }  // namespace
