@@ -98,6 +98,10 @@ bool is_checked_object_text(const std::string& t) {
 }
 }  // namespace
 
+std::string object_text(const std::string& stored) {
+  return is_checked_object_text(stored) ? stored : jr::dump(jr::parse_object(stored));
+}
+
 std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
   const Json studio = jr::parse_object(g.studio);
   // An empty palette (no key at all) is served as the house kit's.
@@ -110,7 +114,8 @@ std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& ow
                                          {"levelPresets", jr::list(house_kit(), "levelPresets")},
                                          {"startScreenPresets", jr::list(house_kit(), "startScreenPresets")},
                                          {"published", g.published},
-                                         {"updatedAt", g.updated_at}});
+                                         {"updatedAt", g.updated_at},
+                                         {"revision", g.revision}});
   const std::string studio_text = jr::dump(studio);
   std::string out;
   out.reserve(head.size() + g.def.size() + def.size() + studio_text.size() + g.palette.size() + kit_palette.size() +

@@ -8,6 +8,9 @@
 /// The payload of a stored game: its def and studio, the house palette and presets, and
 /// the account's own sprites as placeables, as JSON text.
 std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned);
+/// A stored JSON object's text as it is when it is one object (the service's own dump), else its
+/// parse written again ("{}" for anything that is no object).
+std::string object_text(const std::string& stored);
 /// The account's generated and bought sprites as placeables, named after the game's cast.
 Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio);
 /// A new game with a fresh id from a name and a definition; studio empty, house palette.

@@ -38,13 +38,15 @@ const std::map<std::string, Setter>& valued_flags() {
       {"--threads", [](Options& o, const std::string& v) { return to_number(v, 1, 256, o.threads); }},
       // At least one body of the largest size must fit.
       {"--body-memory-mb", [](Options& o, const std::string& v) { return to_number(v, 8, 1 << 20, o.body_memory_mb); }},
+      {"--history-quota-mb", [](Options& o, const std::string& v) {
+         return to_number(v, 1, 1 << 20, o.history_quota_mb); }},
   };
   return flags;
 }
 }  // namespace
 
 const char* usage_text() {
-  return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo]\n"
+  return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo] [--history-quota-mb 256]\n"
          "       zodaro-service --db <file> --add-user EMAIL [--coins N] [--games N]   (password on stdin)\n"
          "limits: --max-header-lines N --max-header-bytes N --max-connections N --max-connections-per-address N\n"
          "        --head-deadline-ms MS --request-deadline-ms MS --idle-ms MS --threads N --body-memory-mb N\n"

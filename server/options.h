@@ -24,6 +24,7 @@ struct Options {
   long long max_connections_per_address = 128;
   long long threads = 16;                 // threads that run the handlers
   long long body_memory_mb = 256;         // request bodies being read or handled at once
+  long long history_quota_mb = 256;       // kept versions per account
 };
 
 /// Parses argv; on a bad command line gives nullopt and a one-line reason in error.

@@ -16,7 +16,7 @@ void login(Service& s, const http::Request& req, http::Response& res) {
   if (c.status == 429) return send_error(res, 429, "too many failed sign-ins; wait a minute");
   if (c.status != 200) return send_error(res, 401, "wrong email or password");
   IssuedSession session = s.issue_session();
-  s.store().add_session(c.user_id, session.stored);
+  s.store().add_session(c.user_id, session.stored, now_ms());
   session.answer["email"] = email;
   send_json(res, 200, session.answer);
 }

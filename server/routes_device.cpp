@@ -2,6 +2,7 @@
 #include "server/body_reader.h"
 #include "server/crypto.h"
 #include "server/http_util.h"
+#include "server/link_rules.h"
 #include "server/routes.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void start(Service& s, const http::Request& req, http::Response& res) {
   d.expires = d.now + s.config().device_ttl_s * 1000;
   for (int attempt = 0; attempt < 4; ++attempt) {
     d.code = random_user_code();
-    DeviceStart started = s.store().add_device(d);
+    DeviceStart started = s.store().add_device(d, link_code_refusal);
     if (started.full) {
       const int64_t wait = started.next_free - d.now;
       res.set_header("Retry-After", std::to_string(std::max<int64_t>(1, (wait + 999) / 1000)));

@@ -1,7 +1,9 @@
 // The account's games: the list, the editor payload and saving.
 #include "server/body_reader.h"
 #include "server/editor_payload.h"
+#include "server/game_saves.h"
 #include "server/http_util.h"
+#include "server/revisions.h"
 #include "server/routes.h"
 
 namespace {
@@ -16,6 +18,7 @@ void open(Service& s, const http::Request& req, http::Response& res, int64_t use
   const std::string id = req.matches[1];
   auto g = is_id(id) ? s.store().game(user, id) : std::nullopt;
   if (!g) return send_error(res, 404, "no such game");
+  res.set_header("ETag", etag_of(g->revision));
   send_json_text(res, 200, editor_payload_text(*g, s.store().owned_assets(user)));
 }
 
@@ -39,9 +42,7 @@ void save(Service& s, const http::Request& req, http::Response& res, int64_t use
   std::string error;
   auto update = read_update(body, error);
   if (!update) return send_error(res, 400, error);
-  const int64_t now = now_ms();
-  if (!s.store().save_game(user, id, *update, now)) return send_error(res, 404, "no such game");
-  send_json(res, 200, {{"ok", true}, {"updatedAt", now}});
+  save_and_answer(s, req, res, user, id, *update);
 }
 }  // namespace
 

@@ -59,7 +59,7 @@ void buy(Service& s, const http::Request& req, http::Response& res, int64_t user
   bool project = project_ok(s, r, user);
   if (!r.ok()) return send_error(res, 400, r.error());
   if (!project) return send_error(res, 404, "no such game");
-  Charge c = is_id(listing) ? s.store().buy(user, listing, adult_ok(s, user)) : Charge::refused(Outcome::NotFound);
+  Charge c = is_id(listing) ? s.store().buy(user, listing, purchase_terms) : Charge::refused(Outcome::NotFound);
   if (c.outcome == Outcome::NotFound) return send_error(res, 404, "no such listing");
   if (c.outcome == Outcome::Short)
     return send_json(res, 402, {{"error", "not enough Brassbits"}, {"price", c.price}});

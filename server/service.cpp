@@ -4,7 +4,6 @@
 #include "server/http_util.h"
 #include "server/request_rules.h"
 #include "server/routes.h"
-#include "server/sqlite_db.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +18,7 @@ const char* status_text(int status) {
     case 405: return "method not allowed";
     case 413: return "the body is larger than 8 MiB";
     case 503: return "the service cannot store data now; try again later";
+    case 507: return "the service's storage is full; nothing was saved";
     default: return status >= 500 ? "the service failed; try again" : "request refused";
   }
 }
@@ -30,8 +30,10 @@ void install_error_answers(http::Router& svr) {
   svr.set_failure_answer([](http::Response& res, std::exception_ptr ep) {
     try {
       std::rethrow_exception(ep);
-    } catch (const DbFileGone&) {
-      send_error(res, 503, status_text(503));
+    } catch (const StoreUnavailable& e) {
+      const int status = e.why == StoreUnavailable::Why::Full ? 507 : 503;
+      if (status == 503) res.set_header("Retry-After", "1");
+      send_error(res, status, status_text(status));
     } catch (const std::bad_alloc&) {
       res.set_header("Retry-After", "1");
       send_error(res, 503, "the service is short of memory; try again");
@@ -60,6 +62,7 @@ void Service::install(http::Router& svr) {
   add_auth_routes(svr, *this);
   add_device_routes(svr, *this);
   add_game_routes(svr, *this);
+  add_history_routes(svr, *this);
   add_asset_routes(svr, *this);
   add_shop_routes(svr, *this);
   add_page_routes(svr, *this);

@@ -17,6 +17,7 @@ struct ServiceConfig {
   int64_t device_ttl_s = 600;   // link codes
   int64_t refresh_ttl_s = 60LL * 86400;
   int port = 0;                 // where it listens, for the origins of its own pages
+  int64_t history_quota_bytes = 256LL << 20;  // kept versions per account
 };
 
 /// A fresh sign-in: digests to store and the answer fields with the tokens in clear.

@@ -13,13 +13,22 @@ int hex_value(char c) {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
-const Field* find(const std::vector<Field>& fields, std::string_view name, bool any_case) {
-  auto it = std::find_if(fields.begin(), fields.end(), [&](const Field& f) {
-    return any_case ? same_name(f.first, name) : f.first == name;
-  });
-  return it == fields.end() ? nullptr : &*it;
+template <class Map>
+const std::string* find(const Map& fields, std::string_view name) {
+  auto it = fields.find(name);
+  return it == fields.end() ? nullptr : &it->second;
+}
+
+const Field* find_line(const std::vector<Field>& lines, std::string_view name) {
+  auto it = std::find_if(lines.begin(), lines.end(), [&](const Field& f) { return same_name(f.first, name); });
+  return it == lines.end() ? nullptr : &*it;
 }
 }  // namespace
+
+bool NameLess::operator()(std::string_view a, std::string_view b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return lower(x) < lower(y); });
+}
 
 bool same_name(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -45,34 +54,34 @@ std::string url_decode(std::string_view text, bool plus_is_space) {
   return out;
 }
 
-void parse_fields(std::string_view text, std::vector<Field>& out) {
+void parse_fields(std::string_view text, Params& out) {
   while (!text.empty()) {
     const size_t amp = text.find('&');
     const std::string_view pair = text.substr(0, amp);
     text = amp == std::string_view::npos ? std::string_view() : text.substr(amp + 1);
     if (pair.empty()) continue;
     const size_t eq = pair.find('=');
-    out.emplace_back(url_decode(pair.substr(0, eq), true),
+    out.emplace(url_decode(pair.substr(0, eq), true),
                      eq == std::string_view::npos ? std::string() : url_decode(pair.substr(eq + 1), true));
   }
 }
 
-bool Request::has_header(std::string_view name) const { return find(headers, name, true) != nullptr; }
+bool Request::has_header(std::string_view name) const { return find(headers, name) != nullptr; }
 
 std::string Request::get_header_value(std::string_view name) const {
-  const Field* f = find(headers, name, true);
-  return f ? f->second : std::string();
+  const std::string* v = find(headers, name);
+  return v ? *v : std::string();
 }
 
-bool Request::has_param(std::string_view key) const { return find(params, key, false) != nullptr; }
+bool Request::has_param(std::string_view key) const { return find(params, key) != nullptr; }
 
 std::string Request::get_param_value(std::string_view key) const {
-  const Field* f = find(params, key, false);
-  return f ? f->second : std::string();
+  const std::string* v = find(params, key);
+  return v ? *v : std::string();
 }
 
 std::string Response::get_header_value(std::string_view name) const {
-  const Field* f = find(headers, name, true);
+  const Field* f = find_line(headers, name);
   return f ? f->second : std::string();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The request and the answer a route sees: plain values, free of any HTTP library.
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,13 +10,23 @@ namespace http {
 
 using Field = std::pair<std::string, std::string>;
 
+/// Orders header names without regard to ASCII case.
+struct NameLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+/// Header lines by name, any case; lines of one name keep the order they came in.
+using Headers = std::multimap<std::string, std::string, NameLess>;
+/// Query or form fields by key, exact; values of one key keep their order.
+using Params = std::multimap<std::string, std::string, std::less<>>;
+
 struct Request {
   std::string method;                // as sent, e.g. "GET"
   std::string target;                // path and query as sent
   std::string path;                  // percent-decoded, without the query
   int version = 11;                  // 10 for HTTP/1.0, 11 for HTTP/1.1
-  std::vector<Field> headers;        // in the order sent
-  std::vector<Field> params;         // the query's fields, then a form body's
+  Headers headers;
+  Params params;                     // the query's fields, then a form body's
   std::string body;
   std::string remote_addr;           // the client's address as text
   std::vector<std::string> matches;  // the route's match: [0] the path, then its groups
@@ -49,8 +60,8 @@ struct Response {
 
 /// Percent-decodes text; with plus_is_space a '+' reads as a blank (query and form fields).
 std::string url_decode(std::string_view text, bool plus_is_space);
-/// Appends the fields of "a=1&b=2" text, decoded, to out.
-void parse_fields(std::string_view text, std::vector<Field>& out);
+/// Adds the fields of "a=1&b=2" text, decoded, to out.
+void parse_fields(std::string_view text, Params& out);
 /// Whether two header names are the same, ignoring ASCII case.
 bool same_name(std::string_view a, std::string_view b);
 

@@ -2,6 +2,8 @@
 
 #include <boost/beast/http/error.hpp>
 
+#include <algorithm>
+
 namespace http {
 namespace bh = boost::beast::http;
 
@@ -13,6 +15,24 @@ RequestParser::RequestParser(Request& req, size_t max_lines, size_t max_bytes, s
 }
 
 bool RequestParser::too_large(const error_code& ec) { return ec == bh::error::header_limit; }
+
+namespace {
+bool kept_control(char c) { return (c > 0 && c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7f; }
+}  // namespace
+
+void RequestParser::mask_controls(char* head, size_t size) {
+  char* const end = head + size;
+  char* line = std::find(head, end, '\n');  // the request line keeps its bytes: Beast judges it
+  while (line != end) {
+    char* next = std::find(line + 1, end, '\n');
+    for (char* c = std::find(line, next, ':'); c < next; ++c) {
+      if (!kept_control(*c)) continue;
+      masked_.emplace_back(c, *c);
+      *c = 'x';
+    }
+    line = next;
+  }
+}
 
 void RequestParser::on_request_impl(bh::verb, boost::beast::string_view method, boost::beast::string_view target,
                                     int version, error_code&) {
@@ -36,7 +56,10 @@ void RequestParser::on_field_impl(bh::field, boost::beast::string_view name, boo
     return;
   }
   --lines_left_;
-  req_.headers.emplace_back(std::string(name.data(), name.size()), std::string(value.data(), value.size()));
+  std::string text(value.data(), value.size());
+  for (const auto& [at, c] : masked_)
+    if (at >= value.data() && at < value.data() + value.size()) text[size_t(at - value.data())] = c;
+  req_.headers.emplace(std::string(name.data(), name.size()), std::move(text));
 }
 
 size_t RequestParser::on_body_impl(boost::beast::string_view body, error_code&) {

@@ -6,6 +6,8 @@
 #include <boost/beast/http/basic_parser.hpp>
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace http {
 
@@ -19,6 +21,10 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
 
   /// Whether the head broke a cap (the answer is 431, not 400).
   static bool too_large(const error_code& ec);
+  /// Beast's parser refuses control characters in header values, which HTTP lets a server keep
+  /// (all but NUL, CR and LF). Call once on the whole head, before it is parsed: they are swapped
+  /// for a letter there and put back in the values the request gets.
+  void mask_controls(char* head, size_t size);
 
  private:
   void on_request_impl(boost::beast::http::verb, boost::beast::string_view method, boost::beast::string_view target,
@@ -34,6 +40,7 @@ class RequestParser final : public boost::beast::http::basic_parser<true> {
   void on_finish_impl(error_code&) override {}
 
   Request& req_;
+  std::vector<std::pair<const char*, char>> masked_;  // where a control character was, and which
   size_t lines_left_;
   size_t max_body_;
 };

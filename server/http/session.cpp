@@ -140,6 +140,7 @@ void Session::on_readable(const error_code& ec) {
 void Session::begin_request() {
   phase_ = Phase::Reading;
   head_seen_ = false;
+  head_scan_ = 0;
   parser_.emplace(req_, hub_.limits.header_lines, hub_.limits.header_bytes, hub_.router.payload_max_length());
   const auto now = Clock::now();
   request_deadline_ = now + hub_.limits.request;
@@ -167,8 +168,21 @@ void Session::on_read(const error_code& ec, size_t n) {
   parse();
 }
 
+// Once the whole head is in, and only once: each byte is searched once, however it trickles in.
+void Session::prepare_head() {
+  if (head_seen_ || head_scan_ == SIZE_MAX) return;
+  const std::string_view in(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+  const size_t from = head_scan_ > 3 ? head_scan_ - 3 : 0;
+  const size_t end = in.substr(0, hub_.limits.header_bytes).find("\r\n\r\n", from);
+  head_scan_ = std::min(in.size(), hub_.limits.header_bytes);
+  if (end == std::string_view::npos) return;
+  parser_->mask_controls(static_cast<char*>(buffer_.data().data()), end + 2);
+  head_scan_ = SIZE_MAX;
+}
+
 void Session::parse() {
   while (phase_ == Phase::Reading) {
+    prepare_head();
     error_code ec;
     const size_t used = parser_->put(buffer_.data(), ec);
     buffer_.consume(used);
@@ -261,7 +275,7 @@ void Session::answer() {
   phase_ = Phase::Writing;
   close_after_ = close_after_ || hub_.stopping;
   head_ = answer_head(res_, !close_after_, req_.version);
-  const bool body = req_.method != "HEAD";
+  const bool body = req_.method != "HEAD" && res_.status != 204 && res_.status != 304;
   arm(Clock::now() + hub_.limits.request);
   writing_ = true;
   const std::array<net::const_buffer, 2> parts{net::buffer(head_), net::buffer(res_.body.data(), body ? res_.body.size() : 0)};

@@ -68,6 +68,7 @@ class Session final : public std::enable_shared_from_this<Session> {
   void read_some();
   void on_read(const error_code& ec, size_t n);
   void parse();
+  void prepare_head();
   bool on_head();
   void go_on_after_continue();
   void dispatch();
@@ -101,6 +102,7 @@ class Session final : public std::enable_shared_from_this<Session> {
   std::string head_;
   size_t budget_ = 0;   // body bytes taken from the hub
   size_t drained_ = 0;  // bytes thrown away while lingering
+  size_t head_scan_ = 0;  // how far the head was searched for its end
   Clock::time_point request_deadline_;
 };
 

@@ -5,6 +5,7 @@ namespace {
 const char* reason(int status) {
   switch (status) {
     case 200: return "OK";
+    case 204: return "No Content";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 402: return "Payment Required";
@@ -41,7 +42,9 @@ std::string answer_head(const Response& res, bool keep_alive, int version) {
   for (const Field& f : res.headers)
     if (one_line(f)) head += f.first + ": " + f.second + "\r\n";
   if (!res.content_type.empty()) head += "Content-Type: " + res.content_type + "\r\n";
-  head += "Content-Length: " + std::to_string(res.body.size()) + "\r\n";
+  // These answers have no body, and may not say how long it is.
+  if (!(res.status == 204 || res.status == 304 || res.status < 200))
+    head += "Content-Length: " + std::to_string(res.body.size()) + "\r\n";
   if (!keep_alive) head += "Connection: close\r\n";
   else if (version < 11) head += "Connection: keep-alive\r\n";
   head += "\r\n";

@@ -102,6 +102,9 @@ std::vector<Hostile> table() {
       {"HeaderLinesWithinTheCap", [] { return many_lines(99); }, 200, 1.0, 16},
       {"OneHugeHeaderLine", [] { return whole(raw_request("GET", "/link", {"X-Big: " + std::string(40000, 'a')})); },
        431, 1.0, 16},
+      // HTTP lets a server keep control characters in a header value, but never NUL.
+      {"AControlCharacterInAHeader", [] { return whole(raw_request("GET", "/link", {"X-Odd: a\x01b\x7f"})); }, 200, 1.0, 16},
+      {"ANulInAHeader", [] { return whole(raw_request("GET", "/link", {std::string("X-Odd: a\0b", 10)})); }, 400, 1.0, 16},
       // The head's own deadline (0.4 s here) ends it well before the whole request's (1 s).
       {"HeadTricklesPastItsDeadline", [] {
          RawRequest r{{"GET /link HTTP/1.1\r\n"}, 100ms, ""};

@@ -26,17 +26,20 @@ TEST(HttpParts, PercentDecoding) {
 }
 
 TEST(HttpParts, QueryAndFormFields) {
-  std::vector<http::Field> f;
+  http::Params f;
   http::parse_fields("a=1&b=&c&&=x&a=2&e=%26%3D+", f);
-  const std::vector<http::Field> want = {{"a", "1"}, {"b", ""}, {"c", ""}, {"", "x"}, {"a", "2"}, {"e", "&= "}};
+  const http::Params want = {{"a", "1"}, {"b", ""}, {"c", ""}, {"", "x"}, {"a", "2"}, {"e", "&= "}};
   EXPECT_EQ(f, want);
   Request req;
   req.params = f;
   EXPECT_EQ(req.get_param_value("a"), "1") << "the first of a repeated key";
   EXPECT_TRUE(req.has_param("c"));
   EXPECT_FALSE(req.has_param("A")) << "keys are exact";
-  req.headers = {{"content-TYPE", "text/plain"}};
+  req.headers = {{"content-TYPE", "text/plain"}, {"If-Match", "\"1\""}, {"if-match", "\"2\""}};
   EXPECT_EQ(req.get_header_value("Content-Type"), "text/plain") << "header names are any case";
+  auto [first, end] = req.headers.equal_range("IF-MATCH");
+  ASSERT_EQ(std::distance(first, end), 2);
+  EXPECT_EQ(first->second, "\"1\"") << "lines of one name in the order sent";
 }
 
 http::Router routes() {
@@ -132,5 +135,11 @@ TEST(HttpParts, AnswerHeads) {
     EXPECT_NE(head.find(h.has), std::string::npos) << head;
     EXPECT_EQ(head.find(h.lacks), std::string::npos) << head;
   }
+}
+
+TEST(HttpParts, ANoContentAnswerSaysNoLength) {
+  Response res;
+  res.status = 204;
+  EXPECT_EQ(http::answer_head(res, true, 11), "HTTP/1.1 204 No Content\r\n\r\n");
 }
 }  // namespace
