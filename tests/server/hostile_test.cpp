@@ -1,10 +1,10 @@
 // Requests meant to stall, exhaust or trick the service: each gets a prompt, fitting answer.
+#include "server/held_write.h"
 #include "server/process_memory.h"
 #include "server/raw_client.h"
 #include "server/service_world.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -135,12 +135,12 @@ TEST_P(HostileRequests, AreAnsweredPromptly) {
   ASSERT_TRUE(svc->ok());
   const Hostile& h = GetParam();
   const RawRequest request = h.make();
-  ASSERT_TRUE(reset_peak(svc->pid()));
-  const double before = memory_of(svc->pid()).rss_mb;
+  PeakGrowth growth(svc->pid());
+  ASSERT_TRUE(growth.ok());
   RawAnswer a = raw_exchange(svc->port(), request);
   EXPECT_EQ(a.status, h.status) << a.head;
   EXPECT_LT(a.seconds, h.within_s);
-  const double grown = memory_of(svc->pid()).peak_mb - before;
+  const double grown = growth.mb();
   EXPECT_LT(grown, h.grows_mb) << "MB more resident memory at the peak";
   std::cout << "[ memory   ] " << h.name << ": " << grown << " MB at the peak, " << a.seconds << " s\n";
   if (a.status == 200) {
@@ -248,8 +248,8 @@ TEST_P(HostileCrowds, HoldUpNobodyElse) {
   getrlimit(RLIMIT_NOFILE, &files);
   if (files.rlim_cur < rlim_t(c.sockets + 256))
     GTEST_SKIP() << "the open-file limit (" << files.rlim_max << ") is below " << c.sockets + 256 << " sockets";
-  ASSERT_TRUE(reset_peak(svc->pid()));
-  const double before = memory_of(svc->pid()).rss_mb;
+  PeakGrowth growth(svc->pid());
+  ASSERT_TRUE(growth.ok());
   const std::string ask = raw_request("GET", "/link", {});
   std::vector<int> fds;
   for (int i = 0; i < c.sockets; ++i) {
@@ -269,7 +269,7 @@ TEST_P(HostileCrowds, HoldUpNobodyElse) {
   EXPECT_EQ(o.refused, c.refused);
   EXPECT_EQ(o.open, 0) << "connections the service kept past its idle time";
   EXPECT_LT(o.seconds, c.closed_within_s);
-  const double grown = memory_of(svc->pid()).peak_mb - before;
+  const double grown = growth.mb();
   EXPECT_LT(grown, c.grows_mb) << "MB more resident memory at the peak";
   std::cout << "[ memory   ] " << c.name << ": " << grown << " MB at the peak; answer in " << other.seconds
             << " s; crowd closed after " << o.seconds << " s\n";
@@ -317,9 +317,8 @@ TEST(HostileMemory, RunningOutFailsOnlyTheRequestsThatNeedIt) {
 TEST(HostileLoad, WritesWaitingForTheDatabaseHoldUpNoRead) {
   World w;
   ASSERT_FALSE(w.ann.empty());
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(w.svc.db_path().toUtf8().constData(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE users SET coins = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto other = std::make_unique<HeldWrite>(w.svc.db_path());
+  ASSERT_TRUE(other->ok());
   std::vector<std::thread> writers;
   for (int i = 0; i < 16; ++i)
     writers.emplace_back([&] { w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "Held"}}); });
@@ -329,8 +328,7 @@ TEST(HostileLoad, WritesWaitingForTheDatabaseHoldUpNoRead) {
     EXPECT_EQ(w.as(w.ann, "GET", "/api/me").status, 200);
     slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
   }
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  other.reset();
   for (auto& t : writers) t.join();
   EXPECT_LT(slowest, 0.5) << "seconds for the slowest read";
 }

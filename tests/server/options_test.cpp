@@ -42,24 +42,29 @@ TEST(Options, RefusesBadLines) {
     EXPECT_FALSE(error.empty());
   }
 }
+struct Limit {
+  const char* flag;
+  long long Options::*field;
+  long long fallback;  // without the flag
+  const char* given;
+};
+
 TEST(Options, TheTransportLimits) {
-  auto o = parse({"--db", "s.db"});
-  ASSERT_TRUE(o);
-  EXPECT_EQ(o->max_header_lines, 100);
-  EXPECT_EQ(o->max_header_bytes, 32768);
-  EXPECT_EQ(o->max_connections, 4096);
-  EXPECT_EQ(o->max_connections_per_address, 128);
-  EXPECT_EQ(o->head_deadline_ms, 10000);
-  EXPECT_EQ(o->request_deadline_ms, 20000);
-  EXPECT_EQ(o->idle_ms, 5000);
-  o = parse({"--db", "s.db", "--max-header-lines", "7", "--max-connections-per-address", "3", "--idle-ms", "250",
-             "--head-deadline-ms", "400", "--threads", "2", "--body-memory-mb", "64"});
-  ASSERT_TRUE(o);
-  EXPECT_EQ(o->max_header_lines, 7);
-  EXPECT_EQ(o->max_connections_per_address, 3);
-  EXPECT_EQ(o->idle_ms, 250);
-  EXPECT_EQ(o->head_deadline_ms, 400);
-  EXPECT_EQ(o->threads, 2);
-  EXPECT_EQ(o->body_memory_mb, 64);
+  const auto defaults = parse({"--db", "s.db"});
+  ASSERT_TRUE(defaults);
+  for (const Limit& l : {Limit{"--max-header-lines", &Options::max_header_lines, 100, "7"},
+                         Limit{"--max-header-bytes", &Options::max_header_bytes, 32768, "2048"},
+                         Limit{"--max-connections", &Options::max_connections, 4096, "9"},
+                         Limit{"--max-connections-per-address", &Options::max_connections_per_address, 128, "3"},
+                         Limit{"--head-deadline-ms", &Options::head_deadline_ms, 10000, "400"},
+                         Limit{"--request-deadline-ms", &Options::request_deadline_ms, 20000, "900"},
+                         Limit{"--idle-ms", &Options::idle_ms, 5000, "250"},
+                         Limit{"--threads", &Options::threads, 16, "2"},
+                         Limit{"--body-memory-mb", &Options::body_memory_mb, 256, "64"}}) {
+    EXPECT_EQ((*defaults).*l.field, l.fallback) << l.flag;
+    const auto o = parse({"--db", "s.db", l.flag, l.given});
+    ASSERT_TRUE(o) << l.flag;
+    EXPECT_EQ((*o).*l.field, std::stoll(l.given)) << l.flag;
+  }
 }
 }  // namespace

@@ -12,3 +12,18 @@ struct ProcessMemory {
 ProcessMemory memory_of(int64_t pid);
 /// Counts the peak again from the present resident size; false when the system refused.
 bool reset_peak(int64_t pid);
+
+/// How much a process's resident memory grows at its peak from now on.
+class PeakGrowth {
+ public:
+  explicit PeakGrowth(int64_t pid) : pid_(pid), ok_(reset_peak(pid)), before_(memory_of(pid).rss_mb) {}
+  /// Whether the peak could be counted afresh.
+  bool ok() const { return ok_ && before_ >= 0; }
+  /// MB of the peak above the resident size at the start.
+  double mb() const { return memory_of(pid_).peak_mb - before_; }
+
+ private:
+  int64_t pid_;
+  bool ok_;
+  double before_;
+};
