@@ -77,7 +77,7 @@ int serve(Store& store, const Options& o) {
   http::Router router;
   http::Server svr(router, limits_of(o));
   const int port = svr.listen(o.bind, o.port);
-  if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << " (in use?)\n", 1;
+  if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << " (in use, or not an address here?)\n", 1;
   if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
   ServiceConfig cfg{o.site.empty() ? default_site(o, port) : o.site, o.token_ttl, o.device_ttl};
   cfg.history_quota_bytes = o.history_quota_mb << 20;

@@ -124,9 +124,14 @@ Server::~Server() = default;
 
 int Server::listen(const std::string& address, int port) {
   boost::system::error_code ec;
-  auto ip = net::ip::make_address(address, ec);
-  if (ec) return -1;
-  const tcp::endpoint at(ip, static_cast<unsigned short>(port));
+  tcp::endpoint at(net::ip::make_address(address, ec), static_cast<unsigned short>(port));
+  if (ec) {
+    // A name such as "localhost": its first address.
+    tcp::resolver resolver(*impl_->loops[0]);
+    const auto found = resolver.resolve(address, std::to_string(port), tcp::resolver::numeric_service, ec);
+    if (ec || found.empty()) return -1;
+    at = found.begin()->endpoint();
+  }
   tcp::acceptor& a = *impl_->acceptor;
   a.open(at.protocol(), ec);
   // Reuse of a closed port's address only; the port itself is never shared with another server.
