@@ -104,6 +104,9 @@ std::vector<Hostile> table() {
        431, 1.0, 16},
       // HTTP lets a server keep control characters in a header value, but never NUL.
       {"AControlCharacterInAHeader", [] { return whole(raw_request("GET", "/link", {"X-Odd: a\x01b\x7f"})); }, 200, 1.0, 16},
+      {"AControlCharacterInAHeadInPieces", [] {
+         return RawRequest{{"GET /link HTTP/1.1\r\nHost: x\r\n", "X-Odd: a\x01b\r\n", "\r\n"}, 50ms, ""};
+       }, 200, 1.0, 16},
       {"ANulInAHeader", [] { return whole(raw_request("GET", "/link", {std::string("X-Odd: a\0b", 10)})); }, 400, 1.0, 16},
       // The head's own deadline (0.4 s here) ends it well before the whole request's (1 s).
       {"HeadTricklesPastItsDeadline", [] {
