@@ -106,11 +106,17 @@ void Server::Impl::admit(tcp::socket socket) {
   }
 }
 
+// The sessions are collected under the lock and told outside it: the last owner of a session may
+// be this very call, and its end takes the lock.
 template <class F>
 void Server::Impl::each_session(F f) {
-  std::lock_guard lock(hub.mu);
-  for (Session* s : hub.sessions)
-    if (auto live = s->weak_from_this().lock()) net::post(live->executor(), [live, f] { f(*live); });
+  std::vector<std::shared_ptr<Session>> live;
+  {
+    std::lock_guard lock(hub.mu);
+    for (Session* s : hub.sessions)
+      if (auto owner = s->weak_from_this().lock()) live.push_back(std::move(owner));
+  }
+  for (auto& s : live) net::post(s->executor(), [s, f] { f(*s); });
 }
 
 bool Server::Impl::wait_until_empty(std::chrono::milliseconds limit) {

@@ -11,6 +11,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <iostream>
@@ -336,5 +340,41 @@ TEST(HostileLoad, WritesWaitingForTheDatabaseHoldUpNoRead) {
   other.reset();
   for (auto& t : writers) t.join();
   EXPECT_LT(slowest, 0.5) << "seconds for the slowest read";
+}
+// A stop while clients keep asking (reads, writes, heads cut short) ends within its grace, cleanly.
+TEST(HostileLoad, StoppingUnderLoadEndsWithinItsGrace) {
+  const std::vector<std::string> asks = {
+      raw_request("GET", "/link", {}), raw_request("POST", "/api/editor/device", kJson, "{}"),
+      "POST /api/editor/auth/login HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 40\r\n\r\n{"};
+  // A stop that meets a connection ending at that moment was the hard case: several rounds.
+  for (int round = 0; round < 5; ++round) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(ServiceFixture::program(), {"--port", "0", "--db", dir.filePath("s.db"), "--cheap-hash"});
+    QString out;
+    while (!out.contains("listening on") && p.waitForReadyRead(10000)) out += QString::fromUtf8(p.readAll());
+    const int port = out.section(':', -1).trimmed().toInt();
+    ASSERT_GT(port, 0) << out.toStdString();
+    std::atomic<bool> done{false};
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (int i = 0; i < 24; ++i)
+      clients.emplace_back([&, i] {
+        while (!done) answered += raw_exchange(port, whole(asks[size_t(i) % asks.size()]), 300ms).status > 0;
+      });
+    const auto busy = std::chrono::steady_clock::now() + 10s;
+    while (answered < 200 && std::chrono::steady_clock::now() < busy) std::this_thread::yield();
+    const auto t = std::chrono::steady_clock::now();
+    p.terminate();
+    const bool ended = p.waitForFinished(5000);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+    done = true;
+    for (auto& c : clients) c.join();
+    if (!ended) p.kill(), p.waitForFinished(3000);
+    ASSERT_TRUE(ended) << "round " << round << ": the service did not stop";
+    EXPECT_LT(took, 2.5) << "round " << round;
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+  }
 }
 }  // namespace
