@@ -1,6 +1,6 @@
 // Web pages of the site: the device-link approval and the play-test page.
 #include "server/crypto.h"
-#include "server/house_kit.h"
+#include "server/editor_payload.h"
 #include "server/http_util.h"
 #include "server/link_page.h"
 #include "server/play_page.h"
@@ -51,10 +51,9 @@ void play(Service& s, const http::Request& req, http::Response& res) {
   auto g = is_id(id) ? s.store().public_game(id) : std::nullopt;
   if (!g) return send_error(res, 404, "no such game");
   const std::string nonce = random_token();
-  // A game without a palette of its own is played with the house kit's, as the editor is served it.
-  Json palette = jr::parse_object(g->palette);
-  if (palette.empty()) palette = jr::object(house_kit(), "palette");
-  std::string page = play_page(g->name, jr::parse_object(g->def), palette, nonce, req.has_param("preview"));
+  // A game without a palette of its own is played with the house palette of its view, as the
+  // editor is served it.
+  std::string page = play_page(g->name, jr::parse_object(g->def), game_palette(*g), nonce, req.has_param("preview"));
   send_html(res, 200, page, play_page_csp(nonce));
 }
 }  // namespace

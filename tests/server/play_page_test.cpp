@@ -135,9 +135,12 @@ TEST_F(PlayPage, AGameStoredWithoutAPaletteIsPlayedWithTheHouseKits) {
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
   const std::string page = w.svc.call("GET", "/play/" + w.ann_game).raw;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(page, m, std::regex("id=\"game-data\">([^<]*)</script>")));
-  const Json ground = jr::parse(m[1].str())["palette"]["ground"];
+  // Found by plain search: std::regex recurses per character and overflows the stack on a page
+  // carrying the whole house kit.
+  const std::string open = "id=\"game-data\">";
+  const size_t from = page.find(open), to = page.find("</script>", from);
+  ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+  const Json ground = jr::parse(page.substr(from + open.size(), to - from - open.size()))["palette"]["ground"];
   const Json kit = jr::object(jr::object(w.as(w.ann, "GET", "/api/editor/" + w.ann_game).body, "palette"), "ground");
   ASSERT_FALSE(kit.empty());
   ASSERT_EQ(ground.size(), kit.size());
