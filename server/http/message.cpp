@@ -55,11 +55,12 @@ std::string url_decode(std::string_view text, bool plus_is_space) {
 }
 
 void parse_fields(std::string_view text, Params& out) {
-  while (!text.empty()) {
+  for (size_t read = 0; !text.empty() && read < kMaxFields;) {
     const size_t amp = text.find('&');
     const std::string_view pair = text.substr(0, amp);
     text = amp == std::string_view::npos ? std::string_view() : text.substr(amp + 1);
     if (pair.empty()) continue;
+    ++read;
     const size_t eq = pair.find('=');
     out.emplace(url_decode(pair.substr(0, eq), true),
                      eq == std::string_view::npos ? std::string() : url_decode(pair.substr(eq + 1), true));

@@ -1,5 +1,6 @@
 #pragma once
 // The request and the answer a route sees: plain values, free of any HTTP library.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -60,7 +61,12 @@ struct Response {
 
 /// Percent-decodes text; with plus_is_space a '+' reads as a blank (query and form fields).
 std::string url_decode(std::string_view text, bool plus_is_space);
-/// Adds the fields of "a=1&b=2" text, decoded, to out.
+/// Fields read from one query or form; the rest are ignored (the service's forms have a few), so a
+/// body of millions of "a&" costs its bytes, not a record for each.
+constexpr size_t kMaxFields = 256;
+/// Largest form body read (a longer one is answered 413): the service's forms are a few fields.
+constexpr size_t kMaxFormBytes = 8u << 10;
+/// Adds the fields of "a=1&b=2" text, decoded, to out: at most kMaxFields of them.
 void parse_fields(std::string_view text, Params& out);
 /// Whether two header names are the same, ignoring ASCII case.
 bool same_name(std::string_view a, std::string_view b);

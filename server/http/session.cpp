@@ -214,6 +214,10 @@ bool Session::on_head() {
     fail(413, "");
     return false;
   }
+  if (length > kMaxFormBytes && is_form(req_)) {
+    fail(413, "a form's body is larger than " + std::to_string(kMaxFormBytes >> 10) + " KiB");
+    return false;
+  }
   if (length > 0 && !take_budget(length)) {
     res_.set_header("Retry-After", "1");
     fail(503, "the service is busy; try again");

@@ -106,6 +106,18 @@ std::vector<Hostile> table() {
       {"HeaderLinesWithinTheCap", [] { return many_lines(99); }, 200, 1.0, 16},
       {"OneHugeHeaderLine", [] { return whole(raw_request("GET", "/link", {"X-Big: " + std::string(40000, 'a')})); },
        431, 1.0, 16},
+      // Forms are a few fields: millions of empty ones are refused before they are read.
+      {"AFormOfMillionsOfFields", [] {
+         std::string form;
+         while (form.size() < (8u << 20) - 16) form += "a&";
+         return whole(raw_request("POST", "/link", {"Content-Type: application/x-www-form-urlencoded"}, form));
+       }, 413, 1.0, 16},
+      // Within the form's 8 KiB, 4,000 fields cost no more than their bytes.
+      {"AFormOfThousandsOfFields", [] {
+         std::string form;
+         while (form.size() < (8u << 10) - 16) form += "a&";
+         return whole(raw_request("GET", "/link", {"Content-Type: application/x-www-form-urlencoded"}, form));
+       }, 200, 1.0, 16},
       // HTTP lets a server keep control characters in a header value, but never NUL.
       {"AControlCharacterInAHeader", [] { return whole(raw_request("GET", "/link", {"X-Odd: a\x01b\x7f"})); }, 200, 1.0, 16},
       {"AControlCharacterInAHeadInPieces", [] {

@@ -35,6 +35,13 @@ TEST(HttpParts, QueryAndFormFields) {
   EXPECT_EQ(req.get_param_value("a"), "1") << "the first of a repeated key";
   EXPECT_TRUE(req.has_param("c"));
   EXPECT_FALSE(req.has_param("A")) << "keys are exact";
+  http::Params many;
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "k" + std::to_string(i) + "=v&";
+  http::parse_fields(text, many);
+  EXPECT_EQ(many.size(), http::kMaxFields);
+  EXPECT_EQ(many.count("k255"), 1u);
+  EXPECT_EQ(many.count("k256"), 0u) << "fields past the cap are not read";
   req.headers = {{"content-TYPE", "text/plain"}, {"If-Match", "\"1\""}, {"if-match", "\"2\""}};
   EXPECT_EQ(req.get_header_value("Content-Type"), "text/plain") << "header names are any case";
   auto [first, end] = req.headers.equal_range("IF-MATCH");
