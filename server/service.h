@@ -5,7 +5,7 @@
 #include "server/login_limiter.h"
 #include "server/store.h"
 
-#include <httplib.h>
+#include "server/http/router.h"
 
 #include <functional>
 #include <optional>
@@ -34,15 +34,15 @@ struct PasswordCheck {
 
 class Service {
  public:
-  using BearerHandler = std::function<void(const httplib::Request&, httplib::Response&, int64_t user_id)>;
+  using BearerHandler = std::function<void(const http::Request&, http::Response&, int64_t user_id)>;
 
   Service(Store& store, ServiceConfig cfg) : store_(store), cfg_(std::move(cfg)) {}
 
   /// Registers every route, the JSON error answers and the body limit on svr.
-  void install(httplib::Server& svr);
+  void install(http::Router& svr);
 
   /// Wraps a handler so it runs only for a live identity token; otherwise answers 401.
-  httplib::Server::Handler bearer(BearerHandler h);
+  http::Handler bearer(BearerHandler h);
   /// Checks a password with constant work for unknown accounts, within the attempt limits per
   /// email and per client address.
   PasswordCheck check_password(const std::string& email, const std::string& password, const std::string& address);

@@ -29,6 +29,7 @@ struct ServiceOptions {
   int64_t device_ttl = -1;   // --device-ttl: link code lifetime in seconds (service default 600)
   int64_t request_deadline_ms = -1;  // --request-deadline-ms: head and body of a request (default 20000)
   int64_t history_quota_mb = -1;     // --history-quota-mb: kept versions per account (default 256)
+  QStringList more_args;     // further flags, e.g. {"--idle-ms", "500"}
 };
 
 /// Extra request header lines, in order.
@@ -68,6 +69,8 @@ class ServiceFixture {
   QString demo_password() const { return demo_password_; }
   /// Whether the service process is still running.
   bool running() const;
+  /// The service's process id (0 when it is not running).
+  qint64 pid() const;
   /// Stops the service, keeping its database (the destructor still cleans up).
   void stop();
   /// Starts it again on the same port and database; false when it does not listen there.
