@@ -13,9 +13,12 @@
 #include <optional>
 
 EditorModel::EditorModel(QObject* parent)
-    : QObject(parent), textures(std::make_unique<TextureCache>(doc)), mode_(&workspace_modes().front()) {
+    : QObject(parent),
+      textures(std::make_unique<TextureCache>(doc, nullptr, TextureCache::Decoding::InBackground)),
+      mode_(&workspace_modes().front()) {
   // Fetched art shows as soon as it lands, also while the frame clock stands still.
   connect(textures.get(), &TextureCache::arrived, this, [this] { note(Aspect::View); });
+  connect(textures.get(), &TextureCache::too_heavy, this, [this](const QString& key) { _set_status(heavy_art_notice(key)); });
   doc.on_touch([this] { note_revision(); });
 }
 

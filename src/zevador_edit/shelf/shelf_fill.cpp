@@ -34,20 +34,25 @@ void previews(EditorModel& m, ShelfPressable* w, const QString& key, const InfoT
 ShelfCard* _face_card(EditorModel& m, const CardFace& face) {
   TextureCache* textures = m.textures.get();
   const QImage* picture = nullptr;
+  QString key;
   switch (face.picture) {
-    case Picture::Ground: picture = &textures->_ground_tex(face.picture_id); break;
-    case Picture::Object: picture = &textures->_object_tex(face.picture_id); break;
-    case Picture::Sprite: picture = &textures->_sprite_tex(face.picture_id); break;
+    case Picture::Ground:
+      picture = &textures->_ground_tex(face.picture_id);
+      key = TextureCache::ground_key(face.picture_id);
+      break;
+    case Picture::Object:
+      picture = &textures->_object_tex(face.picture_id);
+      key = TextureCache::object_key(face.picture_id);
+      break;
+    case Picture::Sprite:
+      picture = &textures->_sprite_tex(face.picture_id);
+      key = TextureCache::sprite_key(face.picture_id);
+      break;
     case Picture::None: break;
   }
   ShelfCard* card = _card(picture, face.name, face.sub, face.badge, face.ink == Ink::Green ? ec::GREEN : ec::CYAN, face.active);
-  // A generated or bought sprite is drawn from a fetched image, which may land after the card is built.
-  if (face.picture == Picture::Sprite) {
-    const QString ref = face.picture_id, key = QStringLiteral("s:") + ref;
-    QObject::connect(textures, &TextureCache::arrived, card, [card, textures, ref, key](const QString& k) {
-      if (k == key) card->set_picture(textures->_sprite_tex(ref));
-    });
-  }
+  // Art is fetched or decoded in the background and may land after the card is built.
+  if (!key.isEmpty()) textures->follow(key, card, [card](const QImage& img) { card->set_picture(img); });
   return card;
 }
 

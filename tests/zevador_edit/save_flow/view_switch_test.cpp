@@ -22,7 +22,8 @@ TEST_F(SaveFlowTest, SwitchSavesReloadsAndStartsTheCanvasAfresh) {
   ed->model().canvas.sel = {{"kind", "object"}, {"index", 3}};
   ed->model().canvas.tool = {{"mode", "ground"}, {"tile", "sand"}};
   ed->model().textures->_texture(QStringLiteral("g:probe"), QString::fromLatin1(kSquare));
-  ASSERT_TRUE(ed->model().textures->has(QStringLiteral("g:probe")));
+  // The editor draws art on a worker: the probe is stored once it has been drawn.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ed->model().textures->has(QStringLiteral("g:probe")); }, 5000));
 
   QPushButton* top = ed->findChild<QPushButton*>(QStringLiteral("pill_top"));
   ASSERT_NE(top, nullptr);
