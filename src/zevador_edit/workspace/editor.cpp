@@ -79,7 +79,7 @@ void Editor::start() {
   pal.setColor(QPalette::Window, ec::BG);
   bg_->setPalette(pal);
 
-  map_view = new MapView(this, this);
+  map_view = new MapView(this, [this](QPainter& p) { _draw_workspace(p); }, [this](QEvent* e) { _map_input(e); });
   sel_bar_ = canvas::_build_sel_bar(map_view);
   build_regions();
   build_top_bar();
