@@ -85,7 +85,8 @@ ShelfCard::ShelfCard(const QImage* picture, QString name, QString sub, QString b
       active_(active) {
   setObjectName(QStringLiteral("shelfCard"));
   setAttribute(Qt::WA_Hover);
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // A long row scrolls; squeezed to their least width, its cards would cut names they are sized for.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void ShelfCard::set_picture(const QImage& picture) {

@@ -239,3 +239,20 @@ TEST(Shelf, CardsSizedForTheirNamesPaintThemWhole) {
     EXPECT_NE(whole.grab(strip).toImage(), cut_card.grab(strip).toImage()) << name << " is painted cut";
   }
 }
+
+// A row longer than the shelf scrolls instead of squeezing its cards below the width of their names.
+TEST(Shelf, ALongRowScrollsRatherThanCuttingNames) {
+  Json p = payload(true);
+  p["placeables"] = Json::array();
+  for (int i = 0; i < 30; ++i)
+    p["placeables"].push_back({{"kind", "npc"}, {"refId", "w" + std::to_string(i)}, {"name", "Wandering bard"}});
+  OpenedEditor o = open_in_mode(p, QStringLiteral("buy"));
+  press_chip(*o.ed, "mine");
+  const std::vector<ShelfCard*> cards = shelf_cards(*o.ed);
+  ASSERT_EQ(cards.size(), 30u);
+  for (ShelfCard* c : cards) {
+    EXPECT_EQ(c->width(), c->sizeHint().width());
+    EXPECT_EQ(c->shown_name(), u"Wandering bard");
+  }
+  EXPECT_GT(o.ed->findChild<QScrollArea*>(QStringLiteral("shelfRow"))->horizontalScrollBar()->maximum(), 0);
+}
