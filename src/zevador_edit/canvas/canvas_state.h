@@ -9,7 +9,7 @@
 #include <string>
 
 struct CanvasState {
-  Json tool = {{"mode", "move"}};
+  Json tool = {{"mode", "move"}};  ///< the armed tool's record (canvas/tools.h); the move tool at start
   Json sel = Json::object();
   int hover_cell = -1;  ///< the cell under the pointer, -1 for none
   QPointF cam{0, 0};

@@ -55,11 +55,6 @@ class Editor : public QWidget {
   /// The "LET'S BEGIN" prompt while shown.
   QWidget* modal_layer = nullptr;
 
-  /// Draws the canvas for the current mode, then the map label.
-  void _draw_workspace(QPainter& p);
-  /// Pointer and key events over the canvas, for the current mode.
-  void _map_input(QEvent* e);
-
  signals:
   /// The editor is closing; it is deleted once the current event has been handled.
   void closed();
@@ -74,6 +69,10 @@ class Editor : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  /// Draws the canvas for the current mode, then the map label.
+  void _draw_workspace(QPainter& p);
+  /// Pointer and key events over the canvas, for the current mode.
+  void _map_input(QEvent* e);
   void changed(Aspects what);
   void flush();
   void rebuild(Region region);
