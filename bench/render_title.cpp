@@ -3,9 +3,9 @@
 // Draws one frame of a title-screen look, as the editor's preview does, into a PNG.
 #include "offscreen_tool.h"
 #include "output_file.h"
+#include "title_sample.h"
 #include "zevador_edit/title/look.h"
 #include "zevador_edit/title/start_settings.h"
-#include "zevador_edit/document/presets.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,17 +21,6 @@ namespace {
 int fail(const QString& msg) {
   std::fprintf(stderr, "render_title: %s\n", qPrintable(msg));
   return 2;
-}
-
-// A game definition that shows the built-in preset of the look, so every look renders with its own texts.
-Json sample_def(const QString& look) {
-  Json def = {{"title", "Game"}, {"intro", "Find the lights before nightfall."}, {"titleScreen", {{"template", look.toStdString()}}}};
-  for (const Json& p : builtin_start_presets())
-    if (title::preset_id(p) == look) {
-      def["title"] = jr::str(p, "name");
-      for (const char* k : {"eyebrow", "startLabel", "accent"}) def["titleScreen"][k] = jr::str(p, k);
-    }
-  return def;
 }
 
 // Takes one "--name=value" option into the definition; false for an unknown option.
@@ -67,7 +56,7 @@ int main(int argc, char** argv) {
   bool ok = false;
   const double t = a[3].toDouble(&ok);
   if (!ok || !std::isfinite(t)) return fail(QStringLiteral("bad time \"%1\": want seconds").arg(a[3]));
-  Json def = sample_def(look);
+  Json def = title_sample_def(look);
   for (int i = 5; i < a.size(); ++i)
     if (!apply_option(def, a[i])) return fail(QStringLiteral("unknown option \"%1\"").arg(a[i]));
 
@@ -77,8 +66,7 @@ int main(int argc, char** argv) {
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const Json& ts = def["titleScreen"];
-    title::draw_preview(p, look, title::make_frame(look, W, H, t, title::_start_accent(ts), title::preview_texts(def)));
+    title::draw_preview(p, look, title_sample_frame(look, W, H, t, def));
   }
   QByteArray png;
   QBuffer buf(&png);
