@@ -4,6 +4,7 @@
 #include "zevador_edit/title/kept_frame.h"
 #include "zevador_edit/title/looks.h"
 #include "zevador_edit/title/outline_text.h"
+#include "zevador_edit/title/solo_disc.h"
 
 #include "common/text.h"
 
@@ -159,6 +160,7 @@ void _scanlines(QPainter& p, const Frame& f, double a) {
 void disc(QPainter& p, QPointF c, double r, const QColor& col) {
   if (r <= 0) return;
   pass::shape(p, [&] { return pass::padded(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)); }, [&] {
+    if (solo_disc(p, c, r, col)) return;
     p.setPen(Qt::NoPen);
     p.setBrush(col);
     p.drawEllipse(c, r, r);
