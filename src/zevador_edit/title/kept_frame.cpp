@@ -38,12 +38,12 @@ struct Kept {
 };
 
 bool covers(const QImage& img, const QRect& part) {
+  QRgb all = 0xffffffff;  // every pixel's bits and-ed: opaque throughout when its alpha stays full
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = part.left(); x <= part.right(); ++x)
-      if (qAlpha(row[x]) != 255) return false;
+    for (int x = part.left(); x <= part.right(); ++x) all &= row[x];
   }
-  return true;
+  return qAlpha(all) == 255;
 }
 
 void make(Kept& k, const QString& id, const Frame& f, QPoint at, QPainter::RenderHints hints) {
