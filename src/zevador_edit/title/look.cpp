@@ -3,21 +3,12 @@
 #include "zevador_edit/title/frame_pass.h"
 #include "zevador_edit/title/kept_frame.h"
 #include "zevador_edit/title/looks.h"
-#include "zevador_edit/title/outline_text.h"
 #include "zevador_edit/title/solo_disc.h"
 
-#include "common/text.h"
-
-#include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <optional>
 
 namespace title {
 
@@ -260,145 +251,5 @@ Aliased::Aliased(QPainter& p) : p_(p), was_(p.testRenderHint(QPainter::Antialias
   p_.setRenderHint(QPainter::Antialiasing, false);
 }
 Aliased::~Aliased() { p_.setRenderHint(QPainter::Antialiasing, was_); }
-
-QFont font_px(double size) {
-  static std::map<int, QFont> cache;
-  const int px = std::max(1, int(size));
-  auto it = cache.find(px);
-  if (it == cache.end()) {
-    QFont f;
-    f.setPixelSize(px);
-    it = cache.emplace(px, f).first;
-  }
-  return it->second;
-}
-
-namespace {
-const QFontMetricsF& metrics(double size) {
-  static std::map<int, QFontMetricsF> cache;
-  const int px = std::max(1, int(size));
-  auto it = cache.find(px);
-  if (it == cache.end()) it = cache.emplace(px, QFontMetricsF(font_px(px))).first;
-  return it->second;
-}
-}  // namespace
-
-double text_width(const QString& s, double size) { return metrics(size).horizontalAdvance(s); }
-
-namespace {
-// Stored texts can hold line breaks or run to thousands of characters; a line shows neither.
-constexpr int kMaxLineChars = 1000;
-QString one_line(const QString& s) {
-  QString out = s.size() > 2 * kMaxLineChars ? s.left(2 * kMaxLineChars) : s;
-  for (QChar& c : out)
-    if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-      c = u' ';
-  return first_chars(out, kMaxLineChars);
-}
-}  // namespace
-
-namespace {
-// One shaping per text, for measuring and drawing alike; lines run left to right on the canvas
-// whatever their script, so a right-to-left text is placed like any other.
-void start_layout(QTextLayout& layout, double size, double wrap_width) {
-  QTextOption opt(Qt::AlignLeft | Qt::AlignAbsolute);
-  opt.setTextDirection(Qt::LeftToRight);
-  opt.setWrapMode(wrap_width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
-  layout.setFont(font_px(size));
-  layout.setTextOption(opt);
-  layout.setCacheEnabled(false);
-  layout.beginLayout();
-}
-
-double aligned_left(double x, double w, double width, Align align) {
-  if (align == Align::Left) return x;
-  return align == Align::Centre ? x + (w - width) / 2 : x + w - width;
-}
-
-// Where a line drawn with its top left at origin can put ink: its line box and every glyph's own
-// box, since marks and fallback glyphs may reach past the line's ascent and descent.
-QRectF ink_box(const QTextLine& line, QPointF origin) {
-  QRectF box = line.naturalTextRect();
-  for (const QGlyphRun& run : line.glyphRuns()) {
-    const QRawFont font = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> at = run.positions();
-    for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i) box |= font.boundingRect(glyphs[i]).translated(at[i]);
-  }
-  return pass::padded(box.translated(origin), 3);
-}
-
-// One line laid out once, for its box and its drawing alike.
-struct OneLine {
-  QTextLayout layout;
-  QTextLine line;
-  OneLine(const QString& raw, double size) : layout(one_line(raw)) {
-    start_layout(layout, size, 0);
-    line = layout.createLine();
-    if (line.isValid()) line.setLineWidth(1e6);
-    layout.endLayout();
-  }
-};
-
-// At most max_lines lines of a word-wrapped text.
-struct Wrapped {
-  QTextLayout layout;
-  std::vector<QTextLine> lines;
-  Wrapped(const QString& flat, double w, double size, int max_lines) : layout(flat) {
-    start_layout(layout, size, std::max(w, 1.0));
-    for (int n = 0; n < max_lines; ++n) {
-      QTextLine line = layout.createLine();
-      if (!line.isValid()) break;
-      line.setLineWidth(std::max(w, 1.0));
-      line.setPosition(QPointF(0, 0));
-      lines.push_back(line);
-    }
-    layout.endLayout();
-  }
-};
-}  // namespace
-
-void text(QPainter& p, const QString& raw, double x, double y, double size, const QColor& col, Align align,
-          double w) {
-  if (raw.isEmpty()) return;
-  std::optional<OneLine> laid;  // only when drawn or its box is asked
-  const auto line = [&]() -> const QTextLine& {
-    if (!laid) laid.emplace(raw, size);
-    return laid->line;
-  };
-  const auto origin = [&] { return QPointF(aligned_left(x, w, line().naturalTextWidth(), align), y - line().ascent()); };
-  pass::shape(p, [&] { return line().isValid() ? ink_box(line(), origin()) : QRectF(); }, [&] {
-    if (!line().isValid()) return;
-    if (draw_outlined(p, laid->layout.text(), origin().x(), y, size, col)) return;
-    p.setPen(col);
-    line().draw(&p, origin());
-  });
-}
-
-void wrapped(QPainter& p, const QString& s, double x, double y, double w, double size, const QColor& col,
-             Align align, int max_lines) {
-  // Two lines never hold more than two full lines' worth of characters.
-  const QString flat = s.left(4 * kMaxLineChars).simplified();
-  if (flat.isEmpty() || max_lines <= 0) return;
-  std::optional<Wrapped> laid;
-  const auto lines = [&]() -> const std::vector<QTextLine>& {
-    if (!laid) laid.emplace(flat, w, size, max_lines);
-    return laid->lines;
-  };
-  const double step = metrics(size).lineSpacing();
-  const auto origin = [&](size_t n) {
-    const QTextLine& line = lines()[n];
-    return QPointF(aligned_left(x, w, line.naturalTextWidth(), align), y + double(n) * step - line.ascent());
-  };
-  const auto box = [&] {
-    QRectF all;
-    for (size_t n = 0; n < lines().size(); ++n) all |= ink_box(lines()[n], origin(n));
-    return all;
-  };
-  pass::shape(p, box, [&] {
-    p.setPen(col);
-    for (size_t n = 0; n < lines().size(); ++n) lines()[n].draw(&p, origin(n));
-  });
-}
 
 }  // namespace title
