@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
@@ -49,10 +48,9 @@ int main(int argc, char** argv) {
   if (a.size() < 5) return fail("usage: render_title <look-id> <width>x<height> <seconds> out.png [--title=...]");
   const QString look = title::_start_kind(Json{{"template", a[1].toStdString()}});
   if (!title::is_look(look)) return fail(QStringLiteral("unknown look id \"%1\"").arg(a[1]));
-  const auto size = QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(a[2]);
-  const int W = size.captured(1).toInt(), H = size.captured(2).toInt();
-  if (!size.hasMatch() || W < 1 || H < 1 || W > 16384 || H > 16384)
-    return fail(QStringLiteral("bad size \"%1\": want WIDTHxHEIGHT, each 1 to 16384").arg(a[2]));
+  const QSize size = canvas_size_arg(a[2]);
+  if (size.isEmpty()) return fail(QStringLiteral("bad size \"%1\": want WIDTHxHEIGHT, each 1 to 16384").arg(a[2]));
+  const int W = size.width(), H = size.height();
   bool ok = false;
   const double t = a[3].toDouble(&ok);
   if (!ok || !std::isfinite(t)) return fail(QStringLiteral("bad time \"%1\": want seconds").arg(a[3]));

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -46,11 +45,11 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QStringList a = app.arguments();
   if (a.size() < 5) return fail("usage: title_frames <width>x<height> <first-second> <step> <count> [--look=ID] [--afresh]");
-  const auto m = QRegularExpression(QStringLiteral("^(\\d{1,4})x(\\d{1,4})$")).match(a[1]);
+  const QSize size = canvas_size_arg(a[1]);
   bool ok0 = false, ok1 = false, ok2 = false;
   const double t0 = a[2].toDouble(&ok0), step = a[3].toDouble(&ok1);
   const int count = a[4].toInt(&ok2);
-  if (!m.hasMatch() || m.captured(1).toInt() < 1 || m.captured(2).toInt() < 1) return fail("bad size: want WIDTHxHEIGHT");
+  if (size.isEmpty()) return fail("bad size: want WIDTHxHEIGHT, each 1 to 16384");
   if (!ok0 || !ok1 || !ok2 || count < 0 || count > 100000) return fail("bad times: want first second, step and a count");
   QString only;
   bool afresh = false;
@@ -59,7 +58,6 @@ int main(int argc, char** argv) {
     else if (a[i] == u"--afresh") afresh = true;
     else return fail("unknown option");
   }
-  const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
   for (const Json& p : builtin_start_presets()) {
     const QString look = title::preset_id(p);
     if (only.isEmpty() || only == look) run(look, size, t0, step, count, afresh);
