@@ -1,6 +1,7 @@
 // A preview drawn from kept images has the pixels of the same look drawn afresh, frame after frame.
 #include "look_fixture.h"
 #include "zevador_edit/title/look.h"
+#include "zevador_edit/title/outline_text.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,31 @@ INSTANTIATE_TEST_SUITE_P(Table, KeptFrame, ::testing::Values(
     KeptCase{{1000, 600}, {17, 9}, long_texts()},
     KeptCase{{801, 533}, {3, 40}, title::Texts{QString(), QString(), QString(), QString()}},
     KeptCase{{300, 200}, {0, 0}, long_texts()}));
+
+// Large titles are kept as stamps; other lines drawn meanwhile push this one's out of the keeping.
+void forget_kept_titles() {
+  QImage scratch(400, 100, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&scratch);
+  for (int i = 0; i < 40; ++i) title::draw_outlined(p, QStringLiteral("Other line %1").arg(i), 0, 80, 72, Qt::white);
+}
+
+// A frame follows from its time stamp alone: Playbox's bobbing title (72 px at this width, so drawn
+// from a stamp) looks the same at 0.57 s whether or not the frames before it were drawn.
+TEST(KeptFrameInputs, AFrameDependsOnItsTimeStampAlone) {
+  title::Texts tx;
+  tx.title = QStringLiteral("Bobbing Along");
+  Canvas({0, 0}).draw("playbox", {1280, 720}, 3, tx, true);  // the font's outlines made as a look makes them
+  forget_kept_titles();
+  Canvas first({0, 0});
+  first.draw("playbox", {1280, 720}, 0.57, tx, true);
+  forget_kept_titles();
+  Canvas after({0, 0});
+  for (double t : {0.5, 0.52, 0.54, 0.57}) after.draw("playbox", {1280, 720}, t, tx, true);
+  EXPECT_TRUE(first.device == after.device) << look_test::diff_box(first.device, after.device).x() << ","
+                                            << look_test::diff_box(first.device, after.device).y() << " "
+                                            << look_test::diff_box(first.device, after.device).width() << "x"
+                                            << look_test::diff_box(first.device, after.device).height();
+}
 
 // A change of any input shows in the very next frame, not the kept one.
 TEST(KeptFrameInputs, AChangeShowsAtOnce) {
