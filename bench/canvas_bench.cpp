@@ -52,7 +52,7 @@ void BM_Pick(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DrawMap)
-    ->ArgsProduct({{16, 64, 256}, {25, 80, 180}})
+    ->ArgsProduct({{16, 64, 256, 1024}, {25, 80, 180}})
     ->ArgNames({"N", "zoom%"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pick)->Arg(256)->ArgName("N");

@@ -20,6 +20,7 @@ struct Texts {
   QString eyebrow = QStringLiteral("A new adventure");
   QString subtitle;
   QString start_label = QStringLiteral("Start");
+  bool operator==(const Texts&) const = default;
 };
 
 /// Everything one frame of a look reads.
@@ -43,8 +44,10 @@ Frame make_frame(const QString& look_id, double W, double H, double t, const QCo
 
 /// Draws look_id and returns its footer ink; an unknown id draws nothing and gives (1,1,1,0.35).
 QColor draw_look(QPainter& p, const QString& look_id, const Frame& f);
-/// Draws the look then the footer "MADE WITH RO ZODARO  ".
+/// Draws the look then the footer "MADE WITH RO ZODARO  ", from kept images where the painter allows.
 void draw_preview(QPainter& p, const QString& look_id, const Frame& f);
+/// The same picture drawn shape by shape, keeping nothing between frames.
+void draw_preview_afresh(QPainter& p, const QString& look_id, const Frame& f);
 /// Whether look_id is one of the ten looks.
 bool is_look(const QString& look_id);
 
