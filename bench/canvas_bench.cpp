@@ -46,7 +46,7 @@ void BM_Pick(benchmark::State& state) {
   double x = 0;
   for (auto _ : state) {
     x = x > 1280 ? 0 : x + 7.3;
-    benchmark::DoNotOptimize(_pick(pr, s, QSizeF(1280, 720), {0, 0}, 0.8, {x, 300}));
+    benchmark::DoNotOptimize(canvas::pick_cell(pr, s, QSizeF(1280, 720), {0, 0}, 0.8, {x, 300}));
   }
 }
 }  // namespace

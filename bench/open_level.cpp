@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   report("first canvas frame", t.nsecsElapsed() / 1e6);
 
   for (double zoom : {0.25, 0.8, 1.8}) {
-    ed->canvas.zoom = zoom;
+    ed->model().canvas.zoom = zoom;
     std::vector<double> ms;
     for (int k = 0; k < frames; ++k) {
       t.start();

@@ -98,7 +98,7 @@ TEST_P(RenderLevelPixels, AreTheWholeLevelDrawnAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RenderLevelPixels,
                          ::testing::Values(LevelCase{"bench9", [] { return bench_level_payload(9); }},
-                                           LevelCase{"sample", [] { return _smoke_data(true); }},
+                                           LevelCase{"sample", [] { return sample::_smoke_data(true); }},
                                            LevelCase{"text_art", text_art_payload},
                                            LevelCase{"odd_sizes", odd_sizes_payload},
                                            LevelCase{"top_down", top_down_payload}),

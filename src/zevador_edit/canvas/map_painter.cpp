@@ -147,12 +147,9 @@ void outline(QPainter& p, const Frame& f, const QRectF& r, double grow, double o
 }
 
 void draw_ghost(QPainter& p, Blitter& b, const Frame& f, MapArt& art) {
-  if (f.sc.hover_cell < 0 || !f.sc.tool) return;
-  const std::string mode = jr::str(*f.sc.tool, "mode");
-  const QImage* img = nullptr;
-  if (mode == "object") img = &art.object_art(jr::str(*f.sc.tool, "obj"));
-  if (mode == "entity") img = &art.sprite_art(jr::str(jr::object(*f.sc.tool, "person"), "sprite"));
-  if (!img) return;
+  const PlacementGhost& g = f.sc.ghost;
+  if (f.sc.hover_cell < 0 || g.art == PlacementGhost::Art::None) return;
+  const QImage* img = g.art == PlacementGhost::Art::Object ? &art.object_art(g.id) : &art.sprite_art(g.id);
   const QRectF r = f.sc.proj._standing_rect(f.anchor(f.sc.hover_cell % f.s.w, f.sc.hover_cell / f.s.w));
   outline(p, f, r, 2, 0.7);
   p.setOpacity(0.55);

@@ -80,12 +80,6 @@ void draw_preview(QPainter& p, const QString& id, const Frame& f) {
 }
 
 QColor hex(const char* rrggbb) { return QColor(QStringLiteral("#") + QLatin1String(rrggbb)); }
-QColor rgba(double r, double g, double b, double a) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
-QColor with_alpha(const QColor& c, double a) {
-  QColor out = c;
-  out.setAlphaF(float(std::clamp(a, 0.0, 1.0)));
-  return out;
-}
 QColor blend(const QColor& c1, const QColor& c2, double k) {
   auto mix = [k](float a, float b) { return double(a) + (double(b) - double(a)) * k; };
   return rgba(mix(c1.redF(), c2.redF()), mix(c1.greenF(), c2.greenF()), mix(c1.blueF(), c2.blueF()),
@@ -175,16 +169,6 @@ void line(QPainter& p, QPointF a, QPointF b, double width, const QColor& col) {
 
 void rect(QPainter& p, const QRectF& r, const QColor& col) {
   pass::shape(p, [&] { return pass::padded(r); }, [&] { p.fillRect(r, col); });
-}
-
-void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col) {
-  pass::shape(p, [&] { return pass::padded(r, width / 2 + 1.5); }, [&] {
-    QPen pen(col, width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-  });
 }
 
 void outline_bars(QPainter& p, const QRectF& r, double width, const QColor& col) {
