@@ -39,6 +39,7 @@ Json thousand_placeables(const std::string& art) {
     else
       entry["sprite"] = "img:" + id;
     if (art == "remote") entry["svg"] = "t4:" + id;
+    if (art == "inline") entry["svg"] = sample_svg("chair");
     p["placeables"].push_back(std::move(entry));
   }
   return p;
@@ -80,6 +81,11 @@ void whole_rebuild(EditorModel& m, int) { m.note(Aspect::Shelf); }
 // Two cards in turn, so every press moves the active mark.
 void object_press(EditorModel& m, int i) { shelf::choose_object(m, QString::fromLatin1(i % 2 ? "thing10" : "thing20")); }
 void placeable_press(EditorModel& m, int i) { shelf::choose_placeable(m, i % 2 ? 10 : 900); }
+// A ground swatch and an object card in turn: the rail's armed button changes with every press.
+void swatch_and_card(EditorModel& m, int i) {
+  if (i % 2) shelf::choose_ground(m, QStringLiteral("grass"));
+  else shelf::choose_object(m, QStringLiteral("thing10"));
+}
 
 // A site that takes connections and never answers, or one that refuses them.
 struct Site {
@@ -95,6 +101,9 @@ struct Site {
 void BM_ChipPressAgain200(benchmark::State& s) { on_shelf(s, two_hundred_cards(), chip_again); }
 void BM_CardPress200(benchmark::State& s) { on_shelf(s, two_hundred_cards(), object_press); }
 void BM_CardPress1000(benchmark::State& s) { on_shelf(s, thousand_placeables("char"), placeable_press); }
+void BM_SwatchAndCard200(benchmark::State& s) { on_shelf(s, two_hundred_cards(), swatch_and_card); }
+// Generated sprites ("img:" references of the creator's own) bring the sell controls into the inspector.
+void BM_SellableCardPress1000(benchmark::State& s) { on_shelf(s, thousand_placeables("inline"), placeable_press); }
 void BM_Rebuild1000Cached(benchmark::State& s) { on_shelf(s, thousand_placeables("char"), whole_rebuild); }
 void BM_Rebuild1000Pending(benchmark::State& s) {
   Site silent(true);
@@ -113,6 +122,8 @@ void BM_FirstBuild1000(benchmark::State& s) {
 BENCHMARK(BM_ChipPressAgain200)->Name("shelf/chip_again/200")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardPress200)->Name("shelf/card_press/200")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardPress1000)->Name("shelf/card_press/1000")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwatchAndCard200)->Name("shelf/swatch_and_card/200")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SellableCardPress1000)->Name("shelf/card_press_sell/1000")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rebuild1000Cached)->Name("shelf/rebuild/1000/cached")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rebuild1000Pending)->Name("shelf/rebuild/1000/pending")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rebuild1000Failed)->Name("shelf/rebuild/1000/failed")->Unit(benchmark::kMillisecond);

@@ -36,4 +36,9 @@ void _build_rail(EditorModel& m, QVBoxLayout* rail) {
   add("tool_snap", "⌗", "Snap people to tiles", m.canvas.snap_on, false, [&m] { toggle_snap(m); });
   add("tool_grid", "#", "Show the grid", m.canvas.grid_on, false, [&m] { toggle_grid(m); });
 }
+
+QString rail_state(const EditorModel& m) {
+  return QLatin1String(tool_for(m.canvas.tool).rail_button()) + u'|' + QChar(m.canvas.snap_on ? u'1' : u'0') +
+         QChar(m.canvas.grid_on ? u'1' : u'0');
+}
 }  // namespace canvas

@@ -178,13 +178,21 @@ void Editor::flush() {
   if (a & Aspect::Mode) show_mode_regions();
   if (a & (Aspect::Mode | Aspect::Template)) rebuild(Region::TabRow);
   if (model_.editing()) {
-    if (a & (Aspect::Mode | Aspect::Tool)) rebuild(Region::Rail);
+    // A press that arms another tool of the same rail button leaves the rail as it is.
+    if (a & Aspect::Mode || (a & Aspect::Tool && canvas::rail_state(model_) != rail_state_)) rebuild(Region::Rail);
     if (a & (Aspect::Mode | Aspect::Shelf)) rebuild(Region::Chips);
-    if (a & (Aspect::Mode | Aspect::Shelf | Aspect::Tool)) {
+    if (a & (Aspect::Mode | Aspect::Shelf)) {
       rebuild(Region::Lead);
       rebuild(Region::Cards);
+    } else if (a & Aspect::Tool) {
+      // The armed tool shows on the cards only as their active marks: the cards stay.
+      shelf::_mark_held(model_, slots_[size_t(Region::Lead)]->content());
+      shelf::_mark_held(model_, slots_[size_t(Region::Cards)]->content());
     }
-    if (a & (Aspect::Mode | Aspect::Inspector)) rebuild(Region::Inspector);
+    // Another card's texts are written into the inspector; actions are built with it.
+    if (a & Aspect::Mode ||
+        (a & Aspect::Inspector && !shelf::show_in_place(slots_[size_t(Region::Inspector)]->content(), model_.inspector)))
+      rebuild(Region::Inspector);
   } else if (a & (Aspect::Mode | Aspect::Side)) {
     rebuild(Region::Side);
   }
@@ -200,6 +208,7 @@ QWidget* Editor::region_content(Region region) {
       QVBoxLayout* column = nullptr;
       QWidget* w = holder_of(column);
       canvas::_build_rail(model_, column);
+      rail_state_ = canvas::rail_state(model_);
       return w;
     }
     case Region::Side: {
