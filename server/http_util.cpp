@@ -14,10 +14,16 @@ void send_error(httplib::Response& res, int status, const std::string& message) 
   send_json(res, status, Json{{"error", message}});
 }
 
-bool read_body(const httplib::Request& req, httplib::Response& res, Json& out) {
-  out = req.body.empty() ? Json::object() : jr::parse(req.body);
+bool read_body(const httplib::Request& req, httplib::Response& res, Json& out, size_t tree_budget) {
+  jr::ParseError why = jr::ParseError::none;
+  out = req.body.empty() ? Json::object() : jr::parse_within(req.body, tree_budget, &why);
   if (out.is_object()) return true;
-  send_error(res, 400, out.is_discarded() ? "the body is not valid JSON, or nested deeper than " + std::to_string(jr::kMaxDepth) : "the body must be a JSON object");
+  switch (why) {
+    case jr::ParseError::none: send_error(res, 400, "the body must be a JSON object"); break;
+    case jr::ParseError::over_budget: send_error(res, 400, "the body's JSON holds more than this request may read"); break;
+    case jr::ParseError::out_of_memory: send_error(res, 503, "the service is short of memory; try again"); break;
+    default: send_error(res, 400, "the body is not valid JSON, or nested deeper than " + std::to_string(jr::kMaxDepth));
+  }
   return false;
 }
 

@@ -211,19 +211,17 @@ class Parser {
     charge(kContainer);
     ValueStack& items = level.items;
     if (level.object) {
-      Json out(Json::value_t::object);
-      auto& o = out.get_ref<Json::object_t&>();
+      Json::object_t o;
       o.reserve(items.size());
       for (size_t i = 0; i < items.size(); ++i) o.emplace_back(std::move(level.keys[i]), std::move(items.at(i)));
-      new (level.where) Json(std::move(out));
+      new (level.where) Json(std::move(o));
       level.keys.clear();
       level.index.reset();
     } else {
-      Json out(Json::value_t::array);
-      auto& a = out.get_ref<Json::array_t&>();
+      Json::array_t a;
       a.reserve(items.size());
       for (size_t i = 0; i < items.size(); ++i) a.emplace_back(std::move(items.at(i)));
-      new (level.where) Json(std::move(out));
+      new (level.where) Json(std::move(a));
     }
     items.clear_moved();
   }

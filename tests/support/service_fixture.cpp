@@ -61,6 +61,7 @@ QString ServiceFixture::site() const { return QStringLiteral("http://127.0.0.1:%
 QString ServiceFixture::db_path() const { return dir_.filePath(QStringLiteral("service.db")); }
 
 bool ServiceFixture::running() const { return proc_->state() == QProcess::Running; }
+qint64 ServiceFixture::pid() const { return running() ? proc_->processId() : 0; }
 
 bool ServiceFixture::add_user(const QString& email, const QString& password, int64_t coins, int games) const {
   QProcess p;

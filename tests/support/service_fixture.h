@@ -57,6 +57,8 @@ class ServiceFixture {
   QString demo_password() const { return demo_password_; }
   /// Whether the service process is still running.
   bool running() const;
+  /// The service's process id (0 when it is not running), for reading its use of /proc.
+  qint64 pid() const;
   /// Stops the service, keeping its database (the destructor still cleans up).
   void stop();
   /// Starts it again on the same port and database; false when it does not listen there.
