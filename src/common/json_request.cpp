@@ -3,14 +3,33 @@
 #include "common/request_limits.h"
 #include "common/url.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
 
 namespace {
 bool known_method(const QString& m) { return m == u"GET" || m == u"POST" || m == u"PUT" || m == u"DELETE"; }
+
+// Answers from this size on are parsed on a worker thread, so the window keeps drawing: a 10 MB
+// game takes tens of milliseconds.
+constexpr qsizetype kParseHere = 256 * 1024;
+
+struct Parsed {
+  Json data;
+  jr::ParseError why = jr::ParseError::none;
+};
+// Shared, so the awaited result is handed over without copying the tree.
+std::shared_ptr<Parsed> parse_answer(const QByteArray& bytes) {
+  auto p = std::make_shared<Parsed>();
+  p->data = jr::parse_object(std::string_view(bytes.constData(), size_t(bytes.size())), &p->why);
+  return p;
+}
 }  // namespace
 
 QCoro::Task<std::optional<Response>> json_request(QNetworkAccessManager* net, JsonRequest r) {
@@ -21,6 +40,9 @@ QCoro::Task<std::optional<Response>> json_request(QNetworkAccessManager* net, Js
   // A redirect would carry the token to wherever it points.
   refuse_redirects(req);
   req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+  // Answers as sent: a compressed answer would pass the bounds on its bytes many times over once
+  // unpacked, and packing a game costs the local service more than sending it.
+  req.setRawHeader("Accept-Encoding", "identity");
   if (r.token) req.setRawHeader("Authorization", "Bearer " + r.token->toUtf8());
   const QByteArray verb = r.method.toLatin1();
   QPointer<QNetworkReply> reply = r.body.isNull() ? net->sendCustomRequest(req, verb)
@@ -35,7 +57,20 @@ QCoro::Task<std::optional<Response>> json_request(QNetworkAccessManager* net, Js
   // A limit that struck after the status line still means no whole answer came.
   if (err != QNetworkReply::OperationCanceledError && err != QNetworkReply::TimeoutError) {
     out.code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (out.code != 0 && r.read_body) out.data = jr::parse_object(reply->readAll().toStdString());
+    if (out.code != 0 && r.read_body) {
+      const QByteArray bytes = reply->readAll();
+      reply->deleteLater();
+      // Not a conditional expression: GCC 12 miscompiles a co_await inside one.
+      std::shared_ptr<Parsed> p;
+      if (bytes.size() < kParseHere) p = parse_answer(bytes);
+      else p = co_await QtConcurrent::run(parse_answer, bytes);
+      // An answer too large to hold is no answer: the call fails as one that got none, rather
+      // than going on with an empty record (an empty game where there was one).
+      const bool unreadable = p->why == jr::ParseError::over_budget || p->why == jr::ParseError::out_of_memory;
+      if (unreadable) out.code = 0;
+      else out.data = std::move(p->data);
+      co_return out;
+    }
   }
   reply->deleteLater();
   co_return out;
