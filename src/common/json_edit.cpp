@@ -20,4 +20,19 @@ Json& member(Json& object, const std::string& key) {
   return entries.back().second;
 }
 
+void release(Json& v) {
+  // Depth-first: as deep as the tree, which a parse bounds.
+  if (v.is_array()) {
+    auto& items = v.get_ref<Json::array_t&>();
+    for (Json& item : items)
+      if (item.is_structured()) release(item);
+    items.clear();
+  } else if (v.is_object()) {
+    auto& entries = v.get_ref<Json::object_t&>();
+    for (auto& entry : entries)
+      if (entry.second.is_structured()) release(entry.second);
+    entries.clear();
+  }
+}
+
 }  // namespace jr

@@ -1,5 +1,6 @@
 #include "common/json_parse.h"
 
+#include "common/json_edit.h"
 #include "common/key_index.h"
 #include "common/utf8_scan.h"
 
@@ -40,8 +41,13 @@ class ValueStack {
  public:
   ValueStack() = default;
   ValueStack(ValueStack&&) = default;
+  // Reached with values only when a parse fails, perhaps for want of memory: freed so that
+  // freeing needs none.
   ~ValueStack() {
-    for (size_t i = 0; i < size_; ++i) at(i).~Json();
+    for (size_t i = 0; i < size_; ++i) {
+      jr::release(at(i));
+      at(i).~Json();
+    }
   }
 
   /// Storage for the next value; commit() once a value is made there.
@@ -198,6 +204,8 @@ class Parser {
       return;
     }
     if (const auto earlier = repeat(level)) {
+      // Freed first: the library's destructor of a filled container allocates.
+      jr::release(level.items.at(*earlier));
       level.items.at(*earlier) = std::move(level.items.at(level.items.size() - 1));
       level.items.pop_moved();
       level.keys.pop_back();
@@ -206,22 +214,26 @@ class Parser {
     }
   }
 
-  // Makes the container at its place, at its full size, and leaves the level empty.
+  // Makes the container at its place, at its full size, and leaves the level empty. The node is
+  // made and sized before any value moves into it: a failed allocation leaves every value where
+  // the level frees it.
   void make_container(Level& level) {
     charge(kContainer);
     ValueStack& items = level.items;
     if (level.object) {
-      Json::object_t o;
+      Json out(Json::value_t::object);
+      auto& o = out.get_ref<Json::object_t&>();
       o.reserve(items.size());
       for (size_t i = 0; i < items.size(); ++i) o.emplace_back(std::move(level.keys[i]), std::move(items.at(i)));
-      new (level.where) Json(std::move(o));
+      new (level.where) Json(std::move(out));
       level.keys.clear();
       level.index.reset();
     } else {
-      Json::array_t a;
+      Json out(Json::value_t::array);
+      auto& a = out.get_ref<Json::array_t&>();
       a.reserve(items.size());
       for (size_t i = 0; i < items.size(); ++i) a.emplace_back(std::move(items.at(i)));
-      new (level.where) Json(std::move(a));
+      new (level.where) Json(std::move(out));
     }
     items.clear_moved();
   }
