@@ -1,9 +1,9 @@
 // JSON bodies meant to exhaust the service: floods of large bodies, and keys that would all fall
 // on one slot of a fixed hash. Each is bounded in the service's memory or CPU time, read from /proc.
-#include "server/proc_usage.h"
 #include "server/raw_client.h"
 #include "server/service_world.h"
 #include "support/colliding_keys.h"
+#include "support/proc_usage.h"
 
 #include <gtest/gtest.h>
 

@@ -38,7 +38,7 @@ TEST(PaletteIndex, AHundredThousandEntriesAreSetUpAndFoundQuickly) {
 namespace {
 // Ids of one std::hash value: an index hashed by it compares every id with every other.
 TEST(PaletteIndex, IdsOfOneStdHashAreSetUpAndFoundQuickly) {
-  const std::vector<std::string> ids = std_hash_colliding_keys(13);
+  const std::vector<std::string> ids = std_hash_colliding_keys(15);
   Json objects = Json::object();
   for (const std::string& id : ids) objects.get_ref<Json::object_t&>().emplace_back(id, Json{{"svg", id}});
   const auto start = std::chrono::steady_clock::now();

@@ -1,4 +1,4 @@
-#include "server/proc_usage.h"
+#include "support/proc_usage.h"
 
 #include <fstream>
 #include <sstream>
