@@ -11,12 +11,7 @@ runs=${3:-9}
 cpu=${4:-}
 dir=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$dir"' EXIT
-"$build/zodaro-service" --port 0 --db "$dir/s.db" --demo --cheap-hash >"$dir/out" &
-pid=$!
-until grep -q '^listening on' "$dir/out" 2>/dev/null; do sleep 0.1; done
-port=$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$dir/out")
-password=$(sed -n 's/^demo account: .* password: \(.*\)$/\1/p' "$dir/out")
-base="http://127.0.0.1:$port"
+. scripts/demo_service.sh
 login() {
   curl -s "$base/api/editor/auth/login" -H 'Content-Type: application/json' \
     -d "{\"email\":\"demo@example.com\",\"password\":\"$password\"}"

@@ -97,7 +97,7 @@ std::vector<std::string> slot_colliding_keys(size_t n, int bits, const HashKey& 
   const uint64_t mask = (uint64_t(1) << bits) - 1;
   std::vector<std::string> keys;
   for (uint64_t i = 0; keys.size() < n; ++i) {
-    std::string k = "k" + std::to_string(i);
+    std::string k = std::string("k").append(std::to_string(i));
     if ((keyed_hash(k, key) & mask) == 0) keys.push_back(std::move(k));
   }
   return keys;
