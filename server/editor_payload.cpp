@@ -2,6 +2,7 @@
 
 #include "server/crypto.h"
 #include "server/house_kit.h"
+#include "server/http_util.h"
 
 #include <algorithm>
 #include <array>
@@ -99,10 +100,10 @@ bool is_checked_object_text(const std::string& t) {
 }  // namespace
 
 std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
-  const Json studio = jr::parse_object(g.studio);
+  const Json studio = parse_stored(g.studio);
   // An empty palette (no key at all) is served as the house kit's.
   const bool own_palette = is_checked_object_text(g.palette) && g.palette.find('"') != std::string::npos;
-  const std::string def = is_checked_object_text(g.def) ? std::string() : jr::dump(jr::parse_object(g.def));
+  const std::string def = is_checked_object_text(g.def) ? std::string() : jr::dump(parse_stored(g.def));
   const std::string kit_palette = own_palette ? std::string() : jr::dump(jr::object(house_kit(), "palette"));
   // The same fields, in the same order, as the parsed payload would be written with.
   const std::string head = jr::dump(Json{{"name", g.name}, {"template", g.template_id}});

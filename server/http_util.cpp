@@ -1,5 +1,7 @@
 #include "server/http_util.h"
 
+#include "server/service.h"
+
 #include <chrono>
 
 void send_json(httplib::Response& res, int status, const Json& body) { send_json_text(res, status, jr::dump(body)); }
@@ -25,6 +27,12 @@ bool read_body(const httplib::Request& req, httplib::Response& res, Json& out, s
     default: send_error(res, 400, "the body is not valid JSON, or nested deeper than " + std::to_string(jr::kMaxDepth));
   }
   return false;
+}
+
+Json parse_stored(const std::string& text) {
+  // A save's body is at most kMaxBody bytes and its tree within tree_budget of that: each part of it too.
+  Json j = jr::parse_within(text, jr::tree_budget(kMaxBody));
+  return j.is_object() ? std::move(j) : Json::object();
 }
 
 std::string bearer_token(const httplib::Request& req) {

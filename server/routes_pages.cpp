@@ -51,7 +51,7 @@ void play(Service& s, const httplib::Request& req, httplib::Response& res) {
   if (!g) return send_error(res, 404, "no such game");
   const std::string nonce = random_token();
   std::string page =
-      play_page(g->name, jr::parse_object(g->def), jr::parse_object(g->palette), nonce, req.has_param("preview"));
+      play_page(g->name, parse_stored(g->def), parse_stored(g->palette), nonce, req.has_param("preview"));
   send_html(res, 200, page, play_page_csp(nonce));
 }
 }  // namespace

@@ -431,11 +431,6 @@ class Parser {
 };
 }  // namespace
 
-size_t tree_budget(size_t text_bytes) {
-  constexpr size_t kFactor = 16, kSlack = size_t(1) << 20;
-  return text_bytes > (SIZE_MAX - kSlack) / kFactor ? SIZE_MAX : text_bytes * kFactor + kSlack;
-}
-
 Json parse_within(std::string_view bytes, size_t budget, ParseError* why) {
   ParseError error = ParseError::none;
   Json out;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 using Json = nlohmann::ordered_json;
@@ -24,7 +25,10 @@ enum class ParseError {
 /// What the tree of a text of n bytes may take unless the caller says otherwise: 16 times the
 /// text and 1 MiB. Games the editor writes take 8 to 9 times their text; only degenerate texts
 /// (long lists of empty lists, objects or texts, 19 to 27 times) pass it.
-size_t tree_budget(size_t text_bytes);
+constexpr size_t tree_budget(size_t text_bytes) {
+  constexpr size_t kFactor = 16, kSlack = size_t(1) << 20;
+  return text_bytes > (SIZE_MAX - kSlack) / kFactor ? SIZE_MAX : text_bytes * kFactor + kSlack;
+}
 
 /// Parses bytes as one JSON value within tree_budget; a discarded value on failure, with why.
 /// A repeated key keeps its first place and its last value.

@@ -94,3 +94,20 @@ INSTANTIATE_TEST_SUITE_P(Routes, CollidingKeys,
                          ::testing::Values(Flood{"login", 400}, Flood{"save", 200}, Flood{"play", 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+namespace {
+// A save is within its budget as a whole; its parts are served again whatever their own density.
+TEST(StoredJson, ADenseStudioBesideALargeDefIsServedWhole) {
+  World w;
+  ASSERT_TRUE(w.svc.ok());
+  std::string lists = "[[]";
+  while (lists.size() < 1u << 20) lists += ",[]";
+  lists += "]";
+  const std::string body = R"({"def":{"title":"Dense","art":")" + std::string(6u << 20, 'a') + R"("},"studio":{"cast":[],"zz":)" +
+                           lists + "}}";
+  ASSERT_EQ(w.svc.call_raw("PUT", "/api/projects/" + w.ann_game, body, "application/json", w.ann).status, 200);
+  const ServiceReply r = w.as(w.ann, "GET", "/api/editor/" + w.ann_game);
+  ASSERT_EQ(r.status, 200);
+  EXPECT_EQ(jr::list(jr::object(r.body, "studio"), "zz").size(), (lists.size() - 1) / 3) << "the studio came back whole";
+}
+}  // namespace
