@@ -91,3 +91,17 @@ TEST_F(LauncherTest, ALargeAnswerArrivesWhole) {
   EXPECT_EQ(def.begin().key(), "title") << "order kept";
 }
 }  // namespace
+
+namespace {
+TEST(StallMeter, MeasuresTheLongestHoldOfTheThread) {
+  StallMeter stalls;
+  QTest::qWait(30);
+  QElapsedTimer held;
+  held.start();
+  while (held.elapsed() < 120) {
+  }
+  QTest::qWait(30);
+  EXPECT_GE(stalls.longest_ms(), 120.0);
+  EXPECT_LT(stalls.longest_ms(), 1000.0);
+}
+}  // namespace
