@@ -4,7 +4,7 @@
 #include "support/colliding_keys.h"
 
 Json big_payload(size_t bytes) {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   Json level = p["def"]["maps"][0];
   level["w"] = 64;
   level["h"] = 64;

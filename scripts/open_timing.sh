@@ -9,15 +9,11 @@ build=${1:-build-rel}
 mb=${2:-1}
 runs=${3:-9}
 cpu=${4:-}
-dir=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$dir"' EXIT
-. scripts/demo_service.sh
+source scripts/bench_service_start.sh
 login() {
   curl -s "$base/api/editor/auth/login" -H 'Content-Type: application/json' \
     -d "{\"email\":\"demo@example.com\",\"password\":\"$password\"}"
 }
-token=$(login | sed -n 's/.*"idToken":"\([^"]*\)".*/\1/p')
-game=$(curl -s "$base/api/projects" -H "Authorization: Bearer $token" | sed -n 's/.*"id":"\([0-9a-f]*\)".*/\1/p' | head -n1)
 # The definition goes straight into the database: a save body is capped at 8 MiB.
 python3 - "$dir/s.db" "$game" "$mb" <<'PY'
 import json, sqlite3, sys

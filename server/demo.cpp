@@ -30,11 +30,14 @@ const Stock kStock[] = {
     {"Purple night terror", "creatures", 90, true, "Grown-up artwork: a creature from the darkest dreams."},
 };
 
+// Another instance starting beside this one may add the account first: then it is theirs to fill.
 int64_t account(Store& store, const char* email, int64_t coins, bool& created) {
   created = false;
   if (auto c = store.credentials(email)) return c->id;
-  created = true;
-  return store.add_user(email, hash_password(random_password()), coins).value_or(0);
+  if (auto id = store.add_user(email, hash_password(random_password()), coins)) return created = true, *id;
+  auto c = store.credentials(email);
+  if (!c) throw std::runtime_error(std::string("cannot add the demo account ") + email);
+  return c->id;
 }
 
 void stock_store(Store& store, int64_t seller) {

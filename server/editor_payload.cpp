@@ -99,23 +99,28 @@ bool is_checked_object_text(const std::string& t) {
 }
 }  // namespace
 
+std::string object_text(const std::string& stored) {
+  return is_checked_object_text(stored) ? stored : jr::dump(parse_stored(stored));
+}
+
 std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
   const Json studio = parse_stored(g.studio);
-  // An empty palette (no key at all) is served as the house kit's.
+  // An empty palette (no key at all) is served as the house palette of the game's template.
   const bool own_palette = is_checked_object_text(g.palette) && g.palette.find('"') != std::string::npos;
   const std::string def = is_checked_object_text(g.def) ? std::string() : jr::dump(parse_stored(g.def));
-  const std::string kit_palette = own_palette ? std::string() : jr::dump(jr::object(house_kit(), "palette"));
+  static const std::string kNone;
+  const std::string& kit_palette = own_palette ? kNone : house_palette_text(g.template_id);
   // The same fields, in the same order, as the parsed payload would be written with.
   const std::string head = jr::dump(Json{{"name", g.name}, {"template", g.template_id}});
-  const std::string tail = jr::dump(Json{{"placeables", placeables_of(owned, studio)},
-                                         {"levelPresets", jr::list(house_kit(), "levelPresets")},
-                                         {"startScreenPresets", jr::list(house_kit(), "startScreenPresets")},
-                                         {"published", g.published},
-                                         {"updatedAt", g.updated_at}});
+  const std::string placeables = jr::dump(Json{{"placeables", placeables_of(owned, studio)}});
+  // The presets are the same for every game, written once.
+  const std::string& presets = house_presets_text();
+  const std::string tail =
+      jr::dump(Json{{"published", g.published}, {"updatedAt", g.updated_at}, {"revision", g.revision}});
   const std::string studio_text = jr::dump(studio);
   std::string out;
   out.reserve(head.size() + g.def.size() + def.size() + studio_text.size() + g.palette.size() + kit_palette.size() +
-              tail.size() + 32);
+              placeables.size() + presets.size() + tail.size() + 32);
   out.append(head, 0, head.size() - 1);
   out += ",\"def\":";
   out += def.empty() ? g.def : def;
@@ -124,8 +129,17 @@ std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& ow
   out += ",\"palette\":";
   out += own_palette ? g.palette : kit_palette;
   out += ',';
+  out.append(placeables, 1, placeables.size() - 2);
+  out += ',';
+  out += presets;
+  out += ',';
   out.append(tail, 1);
   return out;
+}
+
+Json game_palette(const Game& g) {
+  Json own = parse_stored(g.palette);
+  return own.empty() ? house_palette(g.template_id) : own;
 }
 
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now) {
@@ -135,7 +149,8 @@ Game new_game(const std::string& name, const Json& def, bool published, int64_t 
   g.template_id = jr::str(def, "template", "iso");
   g.def = jr::dump(def);
   g.studio = jr::dump(empty_studio());
-  g.palette = jr::dump(jr::object(house_kit(), "palette"));
+  // No palette of its own: it is drawn with the house palette of whichever view it is in.
+  g.palette = "{}";
   g.published = published;
   g.updated_at = now;
   return g;

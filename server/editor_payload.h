@@ -8,9 +8,14 @@
 /// The payload of a stored game: its def and studio, the house palette and presets, and
 /// the account's own sprites as placeables, as JSON text.
 std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned);
+/// A stored JSON object's text as it is when it is one object (the service's own dump), else its
+/// parse written again ("{}" for anything that is no object).
+std::string object_text(const std::string& stored);
 /// The account's generated and bought sprites as placeables, named after the game's cast.
 Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio);
-/// A new game with a fresh id from a name and a definition; studio empty, house palette.
+/// The palette a game is drawn with: its own when it has one, else the house palette of its template.
+Json game_palette(const Game& g);
+/// A new game with a fresh id from a name and a definition; studio empty, no palette of its own.
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now);
 /// The marker image source of an asset, drawn by the app from the asset address.
 std::string asset_marker(const std::string& asset_id);

@@ -4,19 +4,19 @@
 
 #include <chrono>
 
-void send_json(httplib::Response& res, int status, const Json& body) { send_json_text(res, status, jr::dump(body)); }
+void send_json(http::Response& res, int status, const Json& body) { send_json_text(res, status, jr::dump(body)); }
 
-void send_json_text(httplib::Response& res, int status, const std::string& text) {
+void send_json_text(http::Response& res, int status, std::string text) {
   res.status = status;
   res.set_header("Cache-Control", "no-store");
-  res.set_content(text, "application/json");
+  res.set_content(std::move(text), "application/json");
 }
 
-void send_error(httplib::Response& res, int status, const std::string& message) {
+void send_error(http::Response& res, int status, const std::string& message) {
   send_json(res, status, Json{{"error", message}});
 }
 
-bool read_body(const httplib::Request& req, httplib::Response& res, Json& out, size_t tree_budget) {
+bool read_body(const http::Request& req, http::Response& res, Json& out, size_t tree_budget) {
   jr::ParseError why = jr::ParseError::none;
   out = req.body.empty() ? Json::object() : jr::parse_within(req.body, tree_budget, &why);
   if (out.is_object()) return true;
@@ -35,18 +35,20 @@ Json parse_stored(const std::string& text) {
   return j.is_object() ? std::move(j) : Json::object();
 }
 
-std::string bearer_token(const httplib::Request& req) {
+std::string bearer_token(const http::Request& req) {
   const std::string h = req.get_header_value("Authorization");
   const std::string prefix = "Bearer ";
   return h.compare(0, prefix.size(), prefix) == 0 ? h.substr(prefix.size()) : std::string();
 }
 
-void send_html(httplib::Response& res, int status, const std::string& html, const std::string& csp) {
+void send_html(http::Response& res, int status, const std::string& html, const std::string& csp) {
   res.status = status;
   res.set_header("Content-Security-Policy", csp);
   res.set_header("X-Frame-Options", "DENY");
   res.set_header("X-Content-Type-Options", "nosniff");
-  res.set_header("Referrer-Policy", "no-referrer");
+  // Not "no-referrer": with it browsers send "Origin: null" on our own /link form, which the origin
+  // check must refuse. Other sites still get no referrer.
+  res.set_header("Referrer-Policy", "same-origin");
   res.set_header("Cache-Control", "no-store");
   res.set_content(html, "text/html; charset=utf-8");
 }

@@ -27,15 +27,30 @@ const std::map<std::string, Setter>& valued_flags() {
       {"--device-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400, o.device_ttl); }},
       {"--request-deadline-ms", [](Options& o, const std::string& v) {
          return to_number(v, 50, 3600000, o.request_deadline_ms); }},
+      {"--head-deadline-ms", [](Options& o, const std::string& v) { return to_number(v, 50, 3600000, o.head_deadline_ms); }},
+      {"--idle-ms", [](Options& o, const std::string& v) { return to_number(v, 50, 3600000, o.idle_ms); }},
+      {"--max-header-lines", [](Options& o, const std::string& v) { return to_number(v, 1, 100000, o.max_header_lines); }},
+      {"--max-header-bytes", [](Options& o, const std::string& v) {
+         return to_number(v, 1024, 1 << 20, o.max_header_bytes); }},
+      {"--max-connections", [](Options& o, const std::string& v) { return to_number(v, 1, 1000000, o.max_connections); }},
+      {"--max-connections-per-address", [](Options& o, const std::string& v) {
+         return to_number(v, 1, 1000000, o.max_connections_per_address); }},
+      {"--threads", [](Options& o, const std::string& v) { return to_number(v, 1, 256, o.threads); }},
+      // At least one body of the largest size must fit.
+      {"--body-memory-mb", [](Options& o, const std::string& v) { return to_number(v, 8, 1 << 20, o.body_memory_mb); }},
+      {"--history-quota-mb", [](Options& o, const std::string& v) {
+         return to_number(v, 1, 1 << 20, o.history_quota_mb); }},
   };
   return flags;
 }
 }  // namespace
 
 const char* usage_text() {
-  return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo]\n"
+  return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo] [--history-quota-mb 256]\n"
          "       zodaro-service --db <file> --add-user EMAIL [--coins N] [--games N]   (password on stdin)\n"
-         "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS --request-deadline-ms MS\n";
+         "limits: --max-header-lines N --max-header-bytes N --max-connections N --max-connections-per-address N\n"
+         "        --head-deadline-ms MS --request-deadline-ms MS --idle-ms MS --threads N --body-memory-mb N\n"
+         "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {

@@ -16,6 +16,15 @@ struct Options {
   long long token_ttl = 3600;   // identity token lifetime, seconds
   long long device_ttl = 600;   // link code lifetime, seconds
   long long request_deadline_ms = 20000;  // a request's head and body must arrive within this
+  long long head_deadline_ms = 10000;     // a request's head must arrive within this
+  long long idle_ms = 5000;               // a connection may wait this long for its next request
+  long long max_header_lines = 100;       // header lines of one request
+  long long max_header_bytes = 32768;     // request line and header lines together
+  long long max_connections = 4096;       // open connections in all
+  long long max_connections_per_address = 128;
+  long long threads = 16;                 // threads that run the handlers
+  long long body_memory_mb = 256;         // request bodies being read or handled at once
+  long long history_quota_mb = 256;       // kept versions per account
 };
 
 /// Parses argv; on a bad command line gives nullopt and a one-line reason in error.

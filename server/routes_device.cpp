@@ -2,6 +2,7 @@
 #include "server/body_reader.h"
 #include "server/crypto.h"
 #include "server/http_util.h"
+#include "server/link_rules.h"
 #include "server/routes.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ std::string wait_text(int64_t ms) {
   return std::to_string((s + 59) / 60) + " minutes";
 }
 
-void start(Service& s, const httplib::Request& req, httplib::Response& res) {
+void start(Service& s, const http::Request& req, http::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   const std::string secret = random_token();
@@ -24,7 +25,7 @@ void start(Service& s, const httplib::Request& req, httplib::Response& res) {
   d.expires = d.now + s.config().device_ttl_s * 1000;
   for (int attempt = 0; attempt < 4; ++attempt) {
     d.code = random_user_code();
-    DeviceStart started = s.store().add_device(d);
+    DeviceStart started = s.store().add_device(d, link_code_refusal);
     if (started.full) {
       const int64_t wait = started.next_free - d.now;
       res.set_header("Retry-After", std::to_string(std::max<int64_t>(1, (wait + 999) / 1000)));
@@ -38,7 +39,7 @@ void start(Service& s, const httplib::Request& req, httplib::Response& res) {
   send_error(res, 503, "no free link code was found; try again");
 }
 
-void claim(Service& s, const httplib::Request& req, httplib::Response& res) {
+void claim(Service& s, const http::Request& req, http::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
@@ -60,7 +61,7 @@ void claim(Service& s, const httplib::Request& req, httplib::Response& res) {
 }
 }  // namespace
 
-void add_device_routes(httplib::Server& svr, Service& s) {
+void add_device_routes(http::Router& svr, Service& s) {
   svr.Post("/api/editor/device", [&s](const auto& req, auto& res) { start(s, req, res); });
   svr.Post("/api/editor/device/claim", [&s](const auto& req, auto& res) { claim(s, req, res); });
 }

@@ -4,7 +4,6 @@
 #include "server/http_util.h"
 #include "server/request_rules.h"
 #include "server/routes.h"
-#include "server/sqlite_db.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,21 +18,25 @@ const char* status_text(int status) {
     case 405: return "method not allowed";
     case 413: return "the body is larger than 8 MiB";
     case 503: return "the service cannot store data now; try again later";
+    case 507: return "the service's storage is full; nothing was saved";
     default: return status >= 500 ? "the service failed; try again" : "request refused";
   }
 }
 
-void install_error_answers(httplib::Server& svr) {
-  svr.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    send_error(res, res.status, status_text(res.status));
-    return httplib::Server::HandlerResponse::Handled;
-  }));
-  svr.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
+void install_error_answers(http::Router& svr) {
+  svr.set_error_answer([](http::Response& res, const std::string& why) {
+    send_error(res, res.status, why.empty() ? status_text(res.status) : why);
+  });
+  svr.set_failure_answer([](http::Response& res, std::exception_ptr ep) {
     try {
       std::rethrow_exception(ep);
-    } catch (const DbFileGone&) {
-      send_error(res, 503, status_text(503));
+    } catch (const StoreUnavailable& e) {
+      const int status = e.why == StoreUnavailable::Why::Full ? 507 : 503;
+      if (status == 503) res.set_header("Retry-After", "1");
+      send_error(res, status, status_text(status));
+    } catch (const std::bad_alloc&) {
+      res.set_header("Retry-After", "1");
+      send_error(res, 503, "the service is short of memory; try again");
     } catch (...) {
       send_error(res, 500, status_text(500));
     }
@@ -50,22 +53,23 @@ std::string normal_email(const std::string& email) {
   return e;
 }
 
-void Service::install(httplib::Server& svr) {
+void Service::install(http::Router& svr) {
   svr.set_payload_max_length(kMaxBody);
-  svr.set_pre_routing_handler([origins = own_origins(cfg_.site, cfg_.port)](const auto& req, auto& res) {
+  svr.set_screen([origins = own_origins(cfg_.site, cfg_.port)](const auto& req, auto& res) {
     return screen_request(origins, req, res);
   });
   install_error_answers(svr);
   add_auth_routes(svr, *this);
   add_device_routes(svr, *this);
   add_game_routes(svr, *this);
+  add_history_routes(svr, *this);
   add_asset_routes(svr, *this);
   add_shop_routes(svr, *this);
   add_page_routes(svr, *this);
 }
 
-httplib::Server::Handler Service::bearer(BearerHandler h) {
-  return [this, h = std::move(h)](const httplib::Request& req, httplib::Response& res) {
+http::Handler Service::bearer(BearerHandler h) {
+  return [this, h = std::move(h)](const http::Request& req, http::Response& res) {
     std::string token = bearer_token(req);
     auto user = token.empty() ? std::nullopt : store_.user_of_id_token(token_digest(token), now_ms());
     if (!user) return send_error(res, 401, "sign in first: the identity token is missing, unknown or expired");

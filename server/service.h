@@ -5,7 +5,7 @@
 #include "server/login_limiter.h"
 #include "server/store.h"
 
-#include <httplib.h>
+#include "server/http/router.h"
 
 #include <functional>
 #include <optional>
@@ -17,6 +17,7 @@ struct ServiceConfig {
   int64_t device_ttl_s = 600;   // link codes
   int64_t refresh_ttl_s = 60LL * 86400;
   int port = 0;                 // where it listens, for the origins of its own pages
+  int64_t history_quota_bytes = 256LL << 20;  // kept versions per account
 };
 
 /// A fresh sign-in: digests to store and the answer fields with the tokens in clear.
@@ -33,15 +34,15 @@ struct PasswordCheck {
 
 class Service {
  public:
-  using BearerHandler = std::function<void(const httplib::Request&, httplib::Response&, int64_t user_id)>;
+  using BearerHandler = std::function<void(const http::Request&, http::Response&, int64_t user_id)>;
 
   Service(Store& store, ServiceConfig cfg) : store_(store), cfg_(std::move(cfg)) {}
 
   /// Registers every route, the JSON error answers and the body limit on svr.
-  void install(httplib::Server& svr);
+  void install(http::Router& svr);
 
   /// Wraps a handler so it runs only for a live identity token; otherwise answers 401.
-  httplib::Server::Handler bearer(BearerHandler h);
+  http::Handler bearer(BearerHandler h);
   /// Checks a password with constant work for unknown accounts, within the attempt limits per
   /// email and per client address.
   PasswordCheck check_password(const std::string& email, const std::string& password, const std::string& address);

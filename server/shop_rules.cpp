@@ -16,3 +16,12 @@ bool adult_by(int64_t birth_year, const std::tm& today) {
   if (year - birth_year > 18) return true;
   return year - birth_year == 18 && today.tm_mon == 11 && today.tm_mday == 31;
 }
+
+int64_t seller_share(int64_t price) { return price / 2; }
+
+Transfer purchase_terms(const Sale& s) {
+  if (!s.found || (s.adult && !s.buyer_adult_ok)) return {Outcome::NotFound};
+  if (s.buyer_owns) return {Outcome::Ok};
+  if (s.buyer_coins < s.price) return {Outcome::Short};
+  return {Outcome::Ok, s.price, seller_share(s.price)};
+}

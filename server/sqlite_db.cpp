@@ -4,9 +4,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace {
+using Why = StoreUnavailable::Why;
+
+// What the caller can do about a failure decides its kind: wait (busy), free space (full), or
+// nothing until the file is back (gone); anything else is a fault of ours.
 [[noreturn]] void fail(sqlite3* db, const char* what) {
-  throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+  const std::string msg = std::string(what) + ": " + sqlite3_errmsg(db);
+  const int err = sqlite3_system_errno(db);
+  switch (sqlite3_extended_errcode(db) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw StoreUnavailable(Why::Busy, msg);
+    case SQLITE_FULL: throw StoreUnavailable(Why::Full, msg);
+    case SQLITE_IOERR:
+      if (err == ENOSPC || err == EFBIG || err == EDQUOT) throw StoreUnavailable(Why::Full, msg);
+      throw StoreUnavailable(Why::Gone, msg);
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: throw StoreUnavailable(Why::Gone, msg);
+    default: throw std::runtime_error(msg);
+  }
 }
 
 // SQLite gives the -wal and -shm files the mode of the database file, so making that one
@@ -43,7 +61,7 @@ Db::~Db() {
 
 void Db::check_file() const {
   struct stat st{};
-  if (::stat(path_.c_str(), &st) != 0 || st.st_dev != dev_ || st.st_ino != ino_) throw DbFileGone();
+  if (::stat(path_.c_str(), &st) != 0 || st.st_dev != dev_ || st.st_ino != ino_) throw StoreUnavailable(Why::Gone, "the database file is gone or replaced");
 }
 
 sqlite3_stmt* Db::cached(const std::string& sql) {
@@ -66,12 +84,7 @@ void Db::give_back(const std::string& sql) {
 }
 
 void Db::exec_fixed(const char* sql) {
-  char* err = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string msg = err ? err : "exec";
-    sqlite3_free(err);
-    throw std::runtime_error(msg);
-  }
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(db_, "exec");
 }
 int Db::changes() const { return sqlite3_changes(db_); }
 

@@ -1,6 +1,9 @@
 #pragma once
 // A thin RAII layer over SQLite: connections that keep their prepared statements, transactions.
-// Failures throw std::runtime_error; an open transaction then rolls back.
+// Failures throw: StoreUnavailable when the file is gone, unwritable, busy or full, else
+// std::runtime_error; an open transaction then rolls back.
+#include "server/store.h"
+
 #include <sqlite3.h>
 
 #include <sys/types.h>
@@ -10,11 +13,6 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
-
-/// The database file was deleted or replaced under the running service; nothing was written.
-struct DbFileGone : std::runtime_error {
-  DbFileGone() : std::runtime_error("the database file is gone or replaced") {}
-};
 
 class Db {
  public:
@@ -31,7 +29,7 @@ class Db {
   /// Rows changed by the last statement.
   int changes() const;
   sqlite3* handle() const { return db_; }
-  /// Throws DbFileGone unless the path still names the file this connection opened.
+  /// Throws StoreUnavailable unless the path still names the file this connection opened.
   void check_file() const;
 
  private:

@@ -1,68 +1,18 @@
 #include "server/sqlite_store.h"
 
-namespace {
-const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS users(
-  id INTEGER PRIMARY KEY,
-  email TEXT NOT NULL UNIQUE,
-  pw_hash TEXT NOT NULL,
-  coins INTEGER NOT NULL DEFAULT 0 CHECK (coins >= 0),
-  adult_ok INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS id_tokens(
-  digest TEXT PRIMARY KEY,
-  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-  expires INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS refresh_tokens(
-  digest TEXT PRIMARY KEY,
-  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-  expires INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS devices(
-  secret_digest TEXT PRIMARY KEY,
-  code TEXT NOT NULL UNIQUE,
-  expires INTEGER NOT NULL,
-  user_id INTEGER REFERENCES users(id) ON DELETE CASCADE,
-  claimed INTEGER NOT NULL DEFAULT 0,
-  address TEXT NOT NULL DEFAULT '');
-CREATE TABLE IF NOT EXISTS games(
-  id TEXT PRIMARY KEY,
-  owner_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-  name TEXT NOT NULL, template TEXT NOT NULL, def TEXT NOT NULL, studio TEXT NOT NULL,
-  palette TEXT NOT NULL, published INTEGER NOT NULL DEFAULT 0, updated_at INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS games_owner ON games(owner_id);
-CREATE TABLE IF NOT EXISTS assets(
-  id TEXT PRIMARY KEY,
-  maker_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-  name TEXT NOT NULL, prompt TEXT NOT NULL);
-CREATE TABLE IF NOT EXISTS asset_frames(
-  asset_id TEXT NOT NULL REFERENCES assets(id) ON DELETE CASCADE,
-  n INTEGER NOT NULL, png BLOB NOT NULL,
-  PRIMARY KEY (asset_id, n));
-CREATE TABLE IF NOT EXISTS owned(
-  user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-  asset_id TEXT NOT NULL REFERENCES assets(id) ON DELETE CASCADE,
-  from_store INTEGER NOT NULL, seq INTEGER NOT NULL,
-  PRIMARY KEY (user_id, asset_id));
-CREATE TABLE IF NOT EXISTS listings(
-  id TEXT PRIMARY KEY,
-  seller_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-  asset_id TEXT NOT NULL UNIQUE REFERENCES assets(id) ON DELETE CASCADE,
-  name TEXT NOT NULL, price INTEGER NOT NULL CHECK (price BETWEEN 0 AND 100000),
-  tag TEXT NOT NULL, adult INTEGER NOT NULL, descr TEXT NOT NULL, seq INTEGER NOT NULL);
-)";
+#include "server/sqlite_migrations.h"
 
+namespace {
 constexpr size_t kReaders = 4;
 
-// Files made before link codes remembered their client's address.
-void add_device_address(Db& db) {
-  Stmt has(db, "SELECT COUNT(*) FROM pragma_table_info('devices') WHERE name = 'address'");
-  if (has.step() && has.whole(0) == 0) db.exec_fixed("ALTER TABLE devices ADD COLUMN address TEXT NOT NULL DEFAULT ''");
+// Migrations run before the readers open, so they see the finished schema; gives the path.
+const std::string& migrated(Db& db, const std::string& path) {
+  sqlite_migrate(db);
+  return path;
 }
 }  // namespace
 
-SqliteStore::SqliteStore(const std::string& path) : db_(path), readers_(path, kReaders) {
-  db_.exec_fixed(kSchema);
-  add_device_address(db_);
-}
+SqliteStore::SqliteStore(const std::string& path) : db_(path), readers_(migrated(db_, path), kReaders) {}
 
 std::unique_lock<std::mutex> SqliteStore::write_lock() {
   std::unique_lock lock(mu_);

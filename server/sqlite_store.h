@@ -10,7 +10,8 @@
 
 class SqliteStore final : public Store {
  public:
-  /// Opens or creates the database and its tables; throws when the file cannot be used.
+  /// Opens or creates the database and brings its schema up to date; throws when the file cannot
+  /// be used or is newer than this program.
   explicit SqliteStore(const std::string& path);
 
   std::optional<int64_t> add_user(const std::string& email, const std::string& pw_hash, int64_t coins) override;
@@ -19,11 +20,11 @@ class SqliteStore final : public Store {
   std::optional<User> user(int64_t user_id) override;
   void set_adult(int64_t user_id) override;
 
-  void add_session(int64_t user_id, const Session& s) override;
+  void add_session(int64_t user_id, const Session& s, int64_t now) override;
   std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) override;
   std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) override;
 
-  DeviceStart add_device(const NewDevice& d) override;
+  DeviceStart add_device(const NewDevice& d, const DeviceGate& gate) override;
   DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) override;
   DeviceClaim claim_device(const std::string& secret_digest, int64_t now, const Session& next) override;
 
@@ -31,7 +32,9 @@ class SqliteStore final : public Store {
   std::optional<Game> game(int64_t user_id, const std::string& id) override;
   std::optional<Game> public_game(const std::string& id) override;
   void add_game(int64_t user_id, const Game& g) override;
-  bool save_game(int64_t user_id, const std::string& id, const GameUpdate& u, int64_t now) override;
+  SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) override;
+  std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) override;
+  std::optional<Version> version(int64_t user_id, const std::string& game_id, const std::string& version_id) override;
 
   void add_asset(int64_t user_id, const Asset& a) override;
   Charge generate(int64_t user_id, const std::string& project_id, int64_t price, const Asset& a) override;
@@ -40,13 +43,18 @@ class SqliteStore final : public Store {
 
   std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) override;
   std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) override;
-  Charge buy(int64_t user_id, const std::string& listing_id, bool with_adult) override;
+  Charge buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) override;
   bool remove_listing(int64_t user_id, const std::string& listing_id) override;
 
  private:
-  /// Takes the writer, once the file is known to be still the one opened (else DbFileGone).
+  /// Takes the writer, once the file is known to be still the one opened (else StoreUnavailable).
   std::unique_lock<std::mutex> write_lock();
   void insert_session(int64_t user_id, const Session& s);
+  /// Keeps the game's current state as a version (inside a write).
+  void keep_version(const std::string& game_id, int64_t now, const std::string& client);
+  std::vector<VersionInfo> version_list(Db& db, const std::string& game_id);
+  void forget_versions(const std::string& game_id, const HistoryPruning& prune);
+  void trim_history(int64_t user_id, int64_t quota);
   void insert_asset(int64_t user_id, const Asset& a);
   bool owns_game(int64_t user_id, const std::string& id);
   bool owns_asset(int64_t user_id, const std::string& asset_id);

@@ -1,11 +1,6 @@
 // Accounts, sessions and link codes of the SQLite store.
 #include "server/sqlite_store.h"
 
-namespace {
-constexpr int64_t kMaxWaitingDevices = 1000;
-constexpr int64_t kMaxWaitingPerAddress = 20;
-}
-
 std::optional<int64_t> SqliteStore::add_user(const std::string& email, const std::string& pw_hash, int64_t coins) {
   auto lock = write_lock();
   Stmt s(db_, "INSERT OR IGNORE INTO users(email, pw_hash, coins) VALUES (?1, ?2, ?3)");
@@ -47,11 +42,11 @@ void SqliteStore::insert_session(int64_t user_id, const Session& s) {
   b.bind(1, s.refresh_digest).bind(2, user_id).bind(3, s.refresh_expires).run();
 }
 
-void SqliteStore::add_session(int64_t user_id, const Session& s) {
+void SqliteStore::add_session(int64_t user_id, const Session& s, int64_t now) {
   auto lock = write_lock();
   Tx tx(db_);
   Stmt old(db_, "DELETE FROM id_tokens WHERE user_id = ?1 AND expires <= ?2");
-  old.bind(1, user_id).bind(2, s.id_expires - 86400000LL * 2).run();
+  old.bind(1, user_id).bind(2, now).run();
   insert_session(user_id, s);
   tx.commit();
 }
@@ -75,18 +70,19 @@ std::optional<int64_t> SqliteStore::rotate_refresh(const std::string& old_digest
   return user_id;
 }
 
-DeviceStart SqliteStore::add_device(const NewDevice& d) {
+DeviceStart SqliteStore::add_device(const NewDevice& d, const DeviceGate& gate) {
   auto lock = write_lock();
   Tx tx(db_);
   Stmt prune(db_, "DELETE FROM devices WHERE expires <= ?1 OR claimed = 1");
   prune.bind(1, d.now).run();
-  // Either cap refuses until the first code it counts runs out.
-  Stmt all(db_, "SELECT COUNT(*), MIN(expires) FROM devices");
-  Stmt mine(db_, "SELECT COUNT(*), MIN(expires) FROM devices WHERE address = ?1");
+  Stmt all(db_, "SELECT COUNT(*), COALESCE(MIN(expires), 0) FROM devices");
+  Stmt mine(db_, "SELECT COUNT(*), COALESCE(MIN(expires), 0) FROM devices WHERE address = ?1");
   all.step();
   mine.bind(1, d.address).step();
-  if (all.whole(0) >= kMaxWaitingDevices) return {false, true, all.whole(1)};
-  if (mine.whole(0) >= kMaxWaitingPerAddress) return {false, true, mine.whole(1)};
+  if (auto until = gate({all.whole(0), mine.whole(0), all.whole(1), mine.whole(1)})) {
+    tx.commit();  // the pruning stands
+    return {false, true, *until};
+  }
   Stmt s(db_, "INSERT OR IGNORE INTO devices(secret_digest, code, expires, address) VALUES (?1, ?2, ?3, ?4)");
   s.bind(1, d.secret_digest).bind(2, d.code).bind(3, d.expires).bind(4, d.address).run();
   bool added = db_.changes() == 1;

@@ -1,11 +1,14 @@
 // Games and assets of the SQLite store.
 #include "server/sqlite_store.h"
 
+#include <algorithm>
+
 namespace {
-const char* kGameCols = "id, name, template, def, studio, palette, published, updated_at";
+const char* kGameCols = "id, name, template, def, studio, palette, published, updated_at, revision";
 
 Game read_game(const Stmt& s) {
-  return Game{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5), s.whole(6) != 0, s.whole(7)};
+  return Game{s.text(0), s.text(1), s.text(2),         s.text(3), s.text(4),
+              s.text(5), s.whole(6) != 0, s.whole(7), s.whole(8)};
 }
 }  // namespace
 
@@ -37,24 +40,38 @@ std::optional<Game> SqliteStore::public_game(const std::string& id) {
 
 void SqliteStore::add_game(int64_t user_id, const Game& g) {
   auto lock = write_lock();
+  Tx tx(db_);
   Stmt s(db_,
-         "INSERT INTO games(id, owner_id, name, template, def, studio, palette, published, updated_at) "
-         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+         "INSERT INTO games(id, owner_id, name, template, def, studio, palette, published, updated_at, revision) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 1)");
   s.bind(1, g.id).bind(2, user_id).bind(3, g.name).bind(4, g.template_id).bind(5, g.def);
   s.bind(6, g.studio).bind(7, g.palette).bind(8, int64_t(g.published)).bind(9, g.updated_at).run();
+  keep_version(g.id, g.updated_at, "");
+  tx.commit();
 }
 
-bool SqliteStore::save_game(int64_t user_id, const std::string& id, const GameUpdate& u, int64_t now) {
+SaveResult SqliteStore::save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) {
+  using O = SaveResult::Outcome;
   auto lock = write_lock();
+  Tx tx(db_);
+  Stmt at(db_, "SELECT revision FROM games WHERE id = ?1 AND owner_id = ?2");
+  if (!at.bind(1, id).bind(2, user_id).step()) return {O::NotFound};
+  const int64_t stored = at.whole(0);
+  const auto& bases = c.base_revisions;
+  if (!bases.empty() && std::find(bases.begin(), bases.end(), stored) == bases.end()) return {O::Changed, stored};
   // A NULL parameter keeps the stored column.
   Stmt s(db_,
          "UPDATE games SET name = COALESCE(?1, name), def = COALESCE(?2, def), studio = COALESCE(?3, studio), "
-         "template = COALESCE(?4, template), updated_at = ?5 WHERE id = ?6 AND owner_id = ?7");
+         "template = COALESCE(?4, template), updated_at = ?5, revision = revision + 1 WHERE id = ?6");
   const std::optional<std::string>* fields[] = {&u.name, &u.def, &u.studio, &u.template_id};
   for (int i = 0; i < 4; ++i)
     if (*fields[i]) s.bind(i + 1, **fields[i]);
-  s.bind(5, now).bind(6, id).bind(7, user_id).run();
-  return db_.changes() == 1;
+  s.bind(5, c.now).bind(6, id).run();
+  keep_version(id, c.now, c.client);
+  if (c.prune) forget_versions(id, c.prune);
+  if (c.account_quota > 0) trim_history(user_id, c.account_quota);
+  tx.commit();
+  return {O::Ok, stored + 1};
 }
 
 void SqliteStore::insert_asset(int64_t user_id, const Asset& a) {

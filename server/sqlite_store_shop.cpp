@@ -34,20 +34,24 @@ std::optional<std::string> SqliteStore::put_listing(int64_t user_id, const Listi
   return id;
 }
 
-Charge SqliteStore::buy(int64_t user_id, const std::string& listing_id, bool with_adult) {
+Charge SqliteStore::buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) {
   auto lock = write_lock();
   Tx tx(db_);
+  Sale sale;
   Stmt s(db_, "SELECT seller_id, asset_id, name, price, adult FROM listings WHERE id = ?1");
-  if (!s.bind(1, listing_id).step() || (s.whole(4) && !with_adult)) return Charge::refused(Outcome::NotFound);
-  Charge c{Outcome::Ok, s.whole(3), s.text(1), s.text(2)};
-  int64_t seller = s.whole(0);
-  if (owns_asset(user_id, c.asset_id)) return c;
-  if (coins(user_id) < c.price) return Charge::refused(Outcome::Short, c.price);
-  add_coins(user_id, -c.price);
-  add_coins(seller, c.price / 2);  // the store keeps the other half, as the sell texts say
-  grant(user_id, c.asset_id, true);
+  if (s.bind(1, listing_id).step()) {
+    sale = {true, s.whole(0), s.whole(3), s.whole(4) != 0, s.text(1), s.text(2)};
+    Stmt u(db_, "SELECT coins, adult_ok FROM users WHERE id = ?1");
+    if (u.bind(1, user_id).step()) sale.buyer_coins = u.whole(0), sale.buyer_adult_ok = u.whole(1) != 0;
+    sale.buyer_owns = owns_asset(user_id, sale.asset_id);
+  }
+  const Transfer t = terms(sale);
+  if (t.outcome != Outcome::Ok) return Charge::refused(t.outcome, sale.price);
+  if (t.charge) add_coins(user_id, -t.charge);
+  if (t.credit) add_coins(sale.seller, t.credit);
+  grant(user_id, sale.asset_id, true);
   tx.commit();
-  return c;
+  return {Outcome::Ok, sale.price, sale.asset_id, sale.name};
 }
 
 bool SqliteStore::remove_listing(int64_t user_id, const std::string& listing_id) {

@@ -1,10 +1,22 @@
 #pragma once
-// What the routes need from storage. SQLite serves it today; a server database can take its place.
+// What the service needs from storage: atomic queries and transfers, no rules. The rules (prices,
+// shares, caps, ages, limits) live in the service and reach a transaction as a decision callback
+// that the store calls with what it read, under the transaction's locks.
 // Every method is safe to call from many request threads at once and is atomic on its own.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+/// The database cannot take the request now: gone (file moved, server unreachable, unwritable),
+/// busy (held by another writer past the wait) or full. Nothing was written.
+struct StoreUnavailable : std::runtime_error {
+  enum class Why { Gone, Busy, Full };
+  StoreUnavailable(Why w, const std::string& what) : std::runtime_error(what), why(w) {}
+  Why why;
+};
 
 struct User {
   int64_t id = 0;
@@ -37,8 +49,18 @@ struct NewDevice {
   int64_t now = 0, expires = 0;
 };
 
-/// Storing a link code: added; refused as full (too many wait, in all or from that address) with
-/// when the first of them runs out; or neither, when the code was taken.
+/// The link codes waiting (neither spent nor expired), in all and from one address, with the
+/// time the first of each runs out (0 when none waits).
+struct WaitingDevices {
+  int64_t total = 0, from_address = 0;
+  int64_t first_expiry = 0, first_expiry_from_address = 0;
+};
+
+/// Decides on a new link code from what waits: nullopt admits it, a time refuses it until then.
+using DeviceGate = std::function<std::optional<int64_t>(const WaitingDevices&)>;
+
+/// Storing a link code: added; refused as full with when to try again; or neither, when the code
+/// was taken.
 struct DeviceStart {
   bool added = false, full = false;
   int64_t next_free = 0;
@@ -50,16 +72,51 @@ struct GameSummary {
   int64_t updated_at = 0;
 };
 
-/// A game as stored; def, studio and palette are JSON texts.
+/// A game as stored; def, studio and palette are JSON texts. A new game is at revision 1.
 struct Game {
   std::string id, name, template_id, def, studio, palette;
   bool published = false;
   int64_t updated_at = 0;
+  int64_t revision = 1;
 };
 
 /// The fields a save may change; an absent one keeps its stored value.
 struct GameUpdate {
   std::optional<std::string> name, def, studio, template_id;
+};
+
+/// One kept version of a game: the state a save left, with its revision; size is the bytes of
+/// its def and studio texts, client the saving program as it named itself.
+struct VersionInfo {
+  std::string id;
+  int64_t revision = 0, saved_at = 0, size = 0;
+  std::string client;
+};
+
+/// A kept version with its texts.
+struct Version {
+  VersionInfo info;
+  std::string name, template_id, def, studio;
+};
+
+/// Which versions of one game to forget, given all of them newest first; the current one is
+/// never forgotten, whatever the answer.
+using HistoryPruning = std::function<std::vector<std::string>(const std::vector<VersionInfo>&)>;
+
+/// How a save is made: on which revisions it may land (empty: any), when, by which client, and
+/// what the history keeps afterwards. Without pruning the save forgets nothing.
+struct SaveContext {
+  std::vector<int64_t> base_revisions;
+  int64_t now = 0;
+  std::string client;
+  HistoryPruning prune;
+  int64_t account_quota = 0;  // bytes of versions an account keeps; 0: no bound
+};
+
+/// A save: Ok with the new revision; NotFound; Changed with the stored revision (nothing written).
+struct SaveResult {
+  enum class Outcome { Ok, NotFound, Changed } outcome = Outcome::NotFound;
+  int64_t revision = 0;
 };
 
 /// A sprite image held for an account; frames are PNG bytes.
@@ -87,7 +144,26 @@ struct ListingInput {
   bool adult = false;
 };
 
-enum class Outcome { Ok, NotFound, Short };
+enum class Outcome { Ok, NotFound, Short, Changed };
+
+/// What a purchase found, read inside its transaction.
+struct Sale {
+  bool found = false;
+  int64_t seller = 0, price = 0;
+  bool adult = false;
+  std::string asset_id, name;
+  bool buyer_adult_ok = false, buyer_owns = false;
+  int64_t buyer_coins = 0;
+};
+
+/// What to do with a sale: Ok moves charge from the buyer and credit to the seller (both may be
+/// 0) and grants the asset; any other outcome changes nothing.
+struct Transfer {
+  Outcome outcome = Outcome::NotFound;
+  int64_t charge = 0, credit = 0;
+};
+
+using SaleTerms = std::function<Transfer(const Sale&)>;
 
 struct Charge {
   Outcome outcome = Outcome::Ok;
@@ -114,14 +190,16 @@ class Store {
   virtual std::optional<User> user(int64_t user_id) = 0;
   virtual void set_adult(int64_t user_id) = 0;
 
-  virtual void add_session(int64_t user_id, const Session& s) = 0;
+  /// Stores a sign-in and forgets the account's identity tokens that expired before now.
+  virtual void add_session(int64_t user_id, const Session& s, int64_t now) = 0;
   /// The account of an identity token digest that has not expired at now.
   virtual std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) = 0;
   /// Replaces a live refresh token by a new session; nullopt when it is unknown or expired.
   virtual std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) = 0;
 
-  /// Stores a new link code and forgets spent ones, unless too many codes wait (in all, or from the address).
-  virtual DeviceStart add_device(const NewDevice& d) = 0;
+  /// Forgets spent and expired link codes, then stores a new one unless the gate refuses it on
+  /// what waits; gate and insert are one step.
+  virtual DeviceStart add_device(const NewDevice& d, const DeviceGate& gate) = 0;
   /// Marks a waiting code approved by an account; gives the code's state before.
   virtual DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) = 0;
   /// Claims a device: once approved, stores the session and hands it out once.
@@ -132,13 +210,22 @@ class Store {
   virtual std::optional<Game> game(int64_t user_id, const std::string& id) = 0;
   /// Any game by its id, for the tokenless play-test page.
   virtual std::optional<Game> public_game(const std::string& id) = 0;
+  /// Stores a new game at revision 1, its first version kept.
   virtual void add_game(int64_t user_id, const Game& g) = 0;
-  /// Saves the given fields and sets updated_at; false when the game is not the account's.
-  virtual bool save_game(int64_t user_id, const std::string& id, const GameUpdate& u, int64_t now) = 0;
+  /// Saves the given fields of an account's game when its revision is one of the bases: sets
+  /// updated_at, advances the revision by one and keeps the result as a version; then forgets the
+  /// versions prune names and, while the account's versions exceed its quota, the oldest version
+  /// that is no game's current one. All one step.
+  virtual SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) = 0;
+  /// The kept versions of an account's game, newest first; nullopt when the game is not the account's.
+  virtual std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) = 0;
+  /// One kept version of an account's game.
+  virtual std::optional<Version> version(int64_t user_id, const std::string& game_id, const std::string& version_id) = 0;
 
   /// Stores an asset owned by the account without charge.
   virtual void add_asset(int64_t user_id, const Asset& a) = 0;
-  /// Charges price and stores the asset in one step; NotFound when the game is not the account's.
+  /// Takes price from the account and stores the asset in one step: NotFound when the game is not
+  /// the account's, Short when its coins are fewer than price (nothing taken).
   virtual Charge generate(int64_t user_id, const std::string& project_id, int64_t price, const Asset& a) = 0;
   /// PNG bytes of frame n of an asset.
   virtual std::optional<std::string> asset_frame(const std::string& asset_id, int n) = 0;
@@ -146,11 +233,11 @@ class Store {
 
   /// Listings seen by the account: one shelf (empty tag: all), adult ones only when allowed.
   virtual std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) = 0;
-  /// Lists (or re-prices) an asset the account generated; nullopt when it did not.
+  /// Lists (or re-lists) an asset the account generated; nullopt when it did not.
   virtual std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) = 0;
-  /// Charges the buyer the price once and credits the seller half of it, rounded down, in the same
-  /// step; owned assets cost nothing again.
-  virtual Charge buy(int64_t user_id, const std::string& listing_id, bool with_adult) = 0;
+  /// Reads the listing and the buyer, asks terms, and carries out its transfer, all in one step;
+  /// the answer carries the listing's price, asset and name (or the refusal and the price).
+  virtual Charge buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) = 0;
   /// Removes a listing of the account's own; false otherwise.
   virtual bool remove_listing(int64_t user_id, const std::string& listing_id) = 0;
 };

@@ -39,31 +39,30 @@ QCoro::Task<std::optional<Response>> json_request(QNetworkAccessManager* net, Js
   if (!req.url().isValid()) co_return std::nullopt;
   // A redirect would carry the token to wherever it points.
   refuse_redirects(req);
+  ask_plain_answer(req);
   req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-  // Answers as sent: a compressed answer would pass the bounds on its bytes many times over once
-  // unpacked, and packing a game costs the local service more than sending it.
-  req.setRawHeader("Accept-Encoding", "identity");
   if (r.token) req.setRawHeader("Authorization", "Bearer " + r.token->toUtf8());
   const QByteArray verb = r.method.toLatin1();
   QPointer<QNetworkReply> reply = r.body.isNull() ? net->sendCustomRequest(req, verb)
                                                   : net->sendCustomRequest(req, verb, r.body);
   if (!reply) co_return std::nullopt;
   limit_request(reply, r.limit_ms);
+  AnswerCap* answer = new AnswerCap(reply, r.max_answer);
   co_await reply.get();
   // The manager's owner went away meanwhile, and the reply with it.
   if (!reply) co_return Response{};
   Response out;
   const auto err = reply->error();
+  const QByteArray body = answer->take();
   // A limit that struck after the status line still means no whole answer came.
-  if (err != QNetworkReply::OperationCanceledError && err != QNetworkReply::TimeoutError) {
+  if (!answer->over() && err != QNetworkReply::OperationCanceledError && err != QNetworkReply::TimeoutError) {
     out.code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (out.code != 0 && r.read_body) {
-      const QByteArray bytes = reply->readAll();
       reply->deleteLater();
       // Not a conditional expression: GCC 12 miscompiles a co_await inside one.
       std::shared_ptr<Parsed> p;
-      if (bytes.size() < kParseHere) p = parse_answer(bytes);
-      else p = co_await QtConcurrent::run(parse_answer, bytes);
+      if (body.size() < kParseHere) p = parse_answer(body);
+      else p = co_await QtConcurrent::run(parse_answer, body);
       // An answer too large to hold is no answer: the call fails as one that got none, rather
       // than going on with an empty record (an empty game where there was one).
       const bool unreadable = p->why == jr::ParseError::over_budget || p->why == jr::ParseError::out_of_memory;

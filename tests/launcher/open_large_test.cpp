@@ -4,7 +4,7 @@
 #include "launcher_harness.h"
 #include "scripted_service.h"
 #include "support/colliding_keys.h"
-#include "support/proc_usage.h"
+#include "support/process_memory.h"
 #include "zevador_edit/workspace/editor.h"
 
 #include <QElapsedTimer>
@@ -55,8 +55,8 @@ TEST_F(LauncherTest, AStudioOfCollidingKeysOpensWithoutHoldingTheWindow) {
   QTest::qWait(50);  // the editor's first frames
   EXPECT_LT(took.elapsed(), 2000);
   EXPECT_LT(stalls.longest_ms(), 100.0);
-  EXPECT_LT(proc_usage(getpid()).peak_rss, 600 * kMiB) << proc_usage(getpid()).peak_rss / kMiB << " MiB";
-  const Json& studio = game.l->_editor->doc.studio;
+  EXPECT_LT(memory_of(getpid()).peak_mb, 600) << "the test's own peak, in MB";
+  const Json& studio = game.l->_editor->model().doc.studio;
   EXPECT_EQ(studio.size(), keys.size() + 6) << "every key kept, and the six lists added";
   EXPECT_EQ(jr::whole(studio, keys.back(), -1), 0);
 }
@@ -85,7 +85,7 @@ TEST_F(LauncherTest, ALargeAnswerArrivesWhole) {
   ASSERT_TRUE(game.listed());
   QTest::mouseClick(OneGame::button(game.l.get(), QStringLiteral("EDIT")), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return game.l->_editor != nullptr; }, 10000));
-  const Json& def = game.l->_editor->doc.def;
+  const Json& def = game.l->_editor->model().doc.def;
   EXPECT_EQ(def["maps"], maps);
   EXPECT_EQ(def["zz"], payload["def"]["zz"]);
   EXPECT_EQ(def.begin().key(), "title") << "order kept";

@@ -19,7 +19,8 @@ Json reference_payload(const Game& g, const std::vector<OwnedAsset>& owned) {
           {"levelPresets", jr::list(kit, "levelPresets")},
           {"startScreenPresets", jr::list(kit, "startScreenPresets")},
           {"published", g.published},
-          {"updatedAt", g.updated_at}};
+          {"updatedAt", g.updated_at},
+          {"revision", g.revision}};
 }
 
 struct StoredParts {
@@ -31,7 +32,7 @@ class EditorPayloadText : public ::testing::TestWithParam<StoredParts> {};
 
 TEST_P(EditorPayloadText, IsTheTextOfTheParsedPayload) {
   const StoredParts& c = GetParam();
-  Game g{"0123", "Fog \"Harbour\" é", "iso", c.def, c.studio, c.palette, true, 1700000000123};
+  Game g{"0123", "Fog \"Harbour\" é", "iso", c.def, c.studio, c.palette, true, 1700000000123, 7};
   const std::vector<OwnedAsset> owned = {{"a1", "Mia", "a girl", false}, {"a2", "Fox", "red", true}};
   const std::string text = editor_payload_text(g, owned);
   EXPECT_EQ(text, jr::dump(reference_payload(g, owned)));

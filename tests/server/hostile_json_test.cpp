@@ -3,7 +3,8 @@
 #include "server/raw_client.h"
 #include "server/service_world.h"
 #include "support/colliding_keys.h"
-#include "support/proc_usage.h"
+#include "support/process_cpu.h"
+#include "support/process_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,18 @@ std::vector<RawAnswer> flood(int port, const std::string& request) {
 TEST(HostileJson, AFloodOfLargeBodiesCostsLittleMemory) {
   ServiceFixture svc({.request_deadline_ms = 20000});
   ASSERT_TRUE(svc.ok());
-  const size_t before = proc_usage(svc.pid()).rss;
+  PeakGrowth peak(svc.pid());
+  ASSERT_TRUE(peak.ok());
+  const double before = memory_of(svc.pid()).rss_mb;
   const std::string request = raw_request("POST", "/api/editor/auth/login", {"Content-Type: application/json"}, empty_lists());
   for (const RawAnswer& a : flood(svc.port(), request)) {
     EXPECT_EQ(a.status, 400) << a.head;
     EXPECT_NE(a.body.find("\"error\""), std::string::npos) << a.body;
   }
-  const ProcUsage after = proc_usage(svc.pid());
   // The bodies themselves (200 MiB, and the HTTP layer's buffers around them) are held while they
   // arrive; the trees add little to that.
-  EXPECT_LT(after.peak_rss, before + 800 * kMiB) << "peak " << after.peak_rss / kMiB << " MiB";
-  EXPECT_LT(after.rss, before + 800 * kMiB) << "kept " << after.rss / kMiB << " MiB";
+  EXPECT_LT(peak.mb(), 800) << "peak growth in MB";
+  EXPECT_LT(memory_of(svc.pid()).rss_mb, before + 800) << "kept, in MB";
   EXPECT_EQ(svc.call("GET", "/link").status, 200) << "still serving";
 }
 
@@ -82,9 +84,9 @@ std::string* CollidingKeys::keys_text = nullptr;
 TEST_P(CollidingKeys, CostLittleCpu) {
   ASSERT_TRUE(world->svc.ok());
   const Flood& f = GetParam();
-  const double before = proc_usage(world->svc.pid()).cpu_s;
+  const double before = cpu_seconds(world->svc.pid());
   const ServiceReply r = send(f.name);
-  const double cpu = proc_usage(world->svc.pid()).cpu_s - before;
+  const double cpu = cpu_seconds(world->svc.pid()) - before;
   EXPECT_EQ(r.status, f.status) << r.raw.substr(0, 200);
   // The play case pays for the save too.
   EXPECT_LT(cpu, 1.0);

@@ -1,4 +1,5 @@
-// The limits of sign-in attempts per email and per client address.
+// The limits of sign-in attempts per email and per client address, and of waiting link codes.
+#include "server/link_rules.h"
 #include "server/login_limiter.h"
 
 #include <gtest/gtest.h>
@@ -34,4 +35,23 @@ TEST(LoginLimiter, OneAddressCannotGuessAtManyEmails) {
   EXPECT_FALSE(l.reserve("fresh@x", "6.6.6.6", t0));
   EXPECT_TRUE(l.reserve("fresh@x", "7.7.7.7", t0)) << "other addresses are not held up";
 }
+
+struct WaitRow {
+  const char* what;
+  WaitingDevices waiting;
+  std::optional<int64_t> refused_until;
+};
+
+class LinkCodeCaps : public ::testing::TestWithParam<WaitRow> {};
+
+TEST_P(LinkCodeCaps, RefuseUntilTheFirstCountedCodeRunsOut) {
+  EXPECT_EQ(link_code_refusal(GetParam().waiting), GetParam().refused_until);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LinkCodeCaps, ::testing::Values(
+    WaitRow{"none", {0, 0, 0, 0}, std::nullopt},
+    WaitRow{"address_below_its_cap", {500, 19, 10, 20}, std::nullopt},
+    WaitRow{"address_at_its_cap", {500, 20, 10, 20}, 20},
+    WaitRow{"all_at_the_cap", {1000, 0, 10, 0}, 10}),
+    [](const auto& p) { return std::string(p.param.what); });
 }  // namespace

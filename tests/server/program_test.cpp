@@ -2,6 +2,7 @@
 #include "server/service_world.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QProcess>
@@ -48,6 +49,21 @@ TEST(Program, BadCommandLinesExplainThemselves) {
     EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
     EXPECT_TRUE(r.err.contains("usage:"));
   }
+}
+
+TEST(Program, ADatabaseOfANewerProgramIsRefusedWithOneLine) {
+  QTemporaryDir dir;
+  const QString db = dir.filePath("s.db");
+  ASSERT_EQ(run({"--db", db, "--cheap-hash", "--add-user", "a@example.com"}, "pw\n").code, 0);
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(db.toUtf8().constData(), &h), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(h, "PRAGMA user_version = 999", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(h);
+  Finished r = run({"--port", "0", "--db", db});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("newer")) << r.err.toStdString();
+  EXPECT_FALSE(r.out.contains("listening")) << "it never serves";
 }
 
 TEST(Program, EachDemoStartGivesANewPasswordAndKeepsTheWorld) {

@@ -33,3 +33,43 @@ TEST(Shelves, AreTheSaleShelvesOnly) {
   for (const char* tag : {"", "18plus", "Items", "items ", "weapons"}) EXPECT_FALSE(is_sale_shelf(tag)) << tag;
 }
 }  // namespace
+
+namespace {
+Sale sale(int64_t price, int64_t coins, bool owns = false, bool adult = false, bool adult_ok = false) {
+  Sale s;
+  s.found = true;
+  s.price = price;
+  s.buyer_coins = coins;
+  s.buyer_owns = owns;
+  s.adult = adult;
+  s.buyer_adult_ok = adult_ok;
+  return s;
+}
+
+struct TermsRow {
+  const char* what;
+  Sale sale;
+  Outcome outcome;
+  int64_t charge, credit;
+};
+
+class PurchaseTerms : public ::testing::TestWithParam<TermsRow> {};
+
+TEST_P(PurchaseTerms, ChargeTheBuyerAndPayTheSellerHalf) {
+  const Transfer t = purchase_terms(GetParam().sale);
+  EXPECT_EQ(t.outcome, GetParam().outcome);
+  EXPECT_EQ(t.charge, GetParam().charge);
+  EXPECT_EQ(t.credit, GetParam().credit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PurchaseTerms, ::testing::Values(
+    TermsRow{"odd_price_rounds_the_share_down", sale(31, 100), Outcome::Ok, 31, 15},
+    TermsRow{"exact_coins", sale(40, 40), Outcome::Ok, 40, 20},
+    TermsRow{"one_coin_short", sale(40, 39), Outcome::Short, 0, 0},
+    TermsRow{"owned_costs_nothing_again", sale(40, 0, true), Outcome::Ok, 0, 0},
+    TermsRow{"free", sale(0, 0), Outcome::Ok, 0, 0},
+    TermsRow{"adult_unconfirmed_is_not_found", sale(5, 100, false, true, false), Outcome::NotFound, 0, 0},
+    TermsRow{"adult_confirmed", sale(5, 100, false, true, true), Outcome::Ok, 5, 2},
+    TermsRow{"missing", Sale{}, Outcome::NotFound, 0, 0}),
+    [](const auto& p) { return std::string(p.param.what); });
+}  // namespace

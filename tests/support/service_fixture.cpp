@@ -12,6 +12,8 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
   if (o.token_ttl >= 0) args << "--token-ttl" << QString::number(o.token_ttl);
   if (o.device_ttl >= 0) args << "--device-ttl" << QString::number(o.device_ttl);
   if (o.request_deadline_ms >= 0) args << "--request-deadline-ms" << QString::number(o.request_deadline_ms);
+  if (o.history_quota_mb >= 0) args << "--history-quota-mb" << QString::number(o.history_quota_mb);
+  args << o.more_args;
   args_ = args;
   proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   proc_->start(program(), args);
@@ -61,7 +63,8 @@ QString ServiceFixture::site() const { return QStringLiteral("http://127.0.0.1:%
 QString ServiceFixture::db_path() const { return dir_.filePath(QStringLiteral("service.db")); }
 
 bool ServiceFixture::running() const { return proc_->state() == QProcess::Running; }
-qint64 ServiceFixture::pid() const { return running() ? proc_->processId() : 0; }
+
+qint64 ServiceFixture::pid() const { return proc_->processId(); }
 
 bool ServiceFixture::add_user(const QString& email, const QString& password, int64_t coins, int games) const {
   QProcess p;
@@ -80,22 +83,34 @@ std::string ServiceFixture::login(const QString& email, const QString& password)
   return r.status == 200 ? jr::str(r.body, "idToken") : std::string();
 }
 
+std::string ServiceReply::header(const std::string& lower_case_name) const {
+  auto it = headers.find(lower_case_name);
+  return it == headers.end() ? std::string() : it->second;
+}
+
 ServiceReply ServiceFixture::call(const std::string& method, const std::string& path, const Json& body,
                                   const std::string& token) const {
+  return call_with(method, path, body, token, {});
+}
+
+ServiceReply ServiceFixture::call_with(const std::string& method, const std::string& path, const Json& body,
+                                       const std::string& token, const HeaderLines& extra) const {
   const bool none = body.is_null() || body.is_discarded();
   // The service takes POST and PUT only as JSON, also when they carry no body, as the app sends them.
   const bool typed = !none || method == "POST" || method == "PUT";
   return call_raw(method, path, none ? std::string() : jr::dump(body), typed ? "application/json" : std::string(),
-                  token);
+                  token, extra);
 }
 
 ServiceReply ServiceFixture::call_raw(const std::string& method, const std::string& path, const std::string& body,
-                                      const std::string& content_type, const std::string& token) const {
+                                      const std::string& content_type, const std::string& token,
+                                      const HeaderLines& extra) const {
   httplib::Client cli("127.0.0.1", port_);
   cli.set_connection_timeout(5);
   cli.set_read_timeout(30);
   httplib::Headers headers;
   if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+  for (const auto& [name, value] : extra) headers.emplace(name, value);
   httplib::Result res = method == "GET"    ? cli.Get(path, headers)
                         : method == "POST" ? cli.Post(path, headers, body, content_type)
                         : method == "PUT"  ? cli.Put(path, headers, body, content_type)
@@ -105,6 +120,7 @@ ServiceReply ServiceFixture::call_raw(const std::string& method, const std::stri
   r.status = res->status;
   r.raw = res->body;
   r.content_type = res->get_header_value("Content-Type");
+  for (const auto& [name, value] : res->headers) r.headers[QString::fromStdString(name).toLower().toStdString()] = value;
   r.body = jr::parse(r.raw);
   return r;
 }

@@ -16,8 +16,11 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// How to start the service.
 struct ServiceOptions {
@@ -25,7 +28,12 @@ struct ServiceOptions {
   int64_t token_ttl = -1;    // --token-ttl: identity token lifetime in seconds (service default 3600)
   int64_t device_ttl = -1;   // --device-ttl: link code lifetime in seconds (service default 600)
   int64_t request_deadline_ms = -1;  // --request-deadline-ms: head and body of a request (default 20000)
+  int64_t history_quota_mb = -1;     // --history-quota-mb: kept versions per account (default 256)
+  QStringList more_args;     // further flags, e.g. {"--idle-ms", "500"}
 };
+
+/// Extra request header lines, in order.
+using HeaderLines = std::vector<std::pair<std::string, std::string>>;
 
 /// One answer: status (0 when none came), the body text and, when it is JSON, the parsed body
 /// (a discarded value otherwise).
@@ -34,6 +42,10 @@ struct ServiceReply {
   std::string raw;
   std::string content_type;
   Json body;
+  std::map<std::string, std::string> headers;  // by lower-case name; the last line of each
+
+  /// A header of the answer, "" when it has none.
+  std::string header(const std::string& lower_case_name) const;
 };
 
 class ServiceFixture {
@@ -57,7 +69,7 @@ class ServiceFixture {
   QString demo_password() const { return demo_password_; }
   /// Whether the service process is still running.
   bool running() const;
-  /// The service's process id (0 when it is not running), for reading its use of /proc.
+  /// The service's process id (0 when it is not running).
   qint64 pid() const;
   /// Stops the service, keeping its database (the destructor still cleans up).
   void stop();
@@ -73,9 +85,13 @@ class ServiceFixture {
   /// none, an empty token no bearer.
   ServiceReply call(const std::string& method, const std::string& path, const Json& body = Json(),
                     const std::string& token = {}) const;
-  /// The same with a body of any text and content type.
+  /// The same with a body of any text and content type, and extra header lines.
   ServiceReply call_raw(const std::string& method, const std::string& path, const std::string& body,
-                        const std::string& content_type, const std::string& token = {}) const;
+                        const std::string& content_type, const std::string& token = {},
+                        const HeaderLines& extra = {}) const;
+  /// A JSON request with extra header lines.
+  ServiceReply call_with(const std::string& method, const std::string& path, const Json& body,
+                         const std::string& token, const HeaderLines& extra) const;
 
   /// Path of the zodaro-service program the fixture runs.
   static QString program();

@@ -18,6 +18,8 @@ class ShelfSwatch final : public ShelfPressable {
  public:
   ShelfSwatch(const QImage& picture, const QString& tooltip, QSize cell, bool active);
   bool active() const { return active_; }
+  /// Shows a picture that arrived after the swatch was built.
+  void set_picture(const QImage& picture);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -30,7 +32,9 @@ class ShelfSwatch final : public ShelfPressable {
 /// Each colour channel times factor, held within the pixel's alpha.
 QImage brightened(const QImage& img, double factor);
 
+namespace shelf {
 /// A ground swatch of the given cell size.
 ShelfSwatch* _swatch(const QImage& picture, const QString& tooltip, QSize cell, bool active);
 /// A chip: a rounded toggle 28 high; the accent chip is inked GREEN while not active.
 QPushButton* _chip_btn(const QString& label, bool active, bool accent);
+}  // namespace shelf

@@ -1,0 +1,12 @@
+#include "server/link_rules.h"
+
+namespace {
+constexpr int64_t kMaxWaiting = 1000;
+constexpr int64_t kMaxWaitingPerAddress = 20;
+}  // namespace
+
+std::optional<int64_t> link_code_refusal(const WaitingDevices& w) {
+  if (w.total >= kMaxWaiting) return w.first_expiry;
+  if (w.from_address >= kMaxWaitingPerAddress) return w.first_expiry_from_address;
+  return std::nullopt;
+}

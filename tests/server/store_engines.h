@@ -1,0 +1,35 @@
+#pragma once
+// Fresh, empty stores of each engine for tests that talk to the Store directly.
+#include "server/store.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// One store under test with what keeps it (a temporary file or database), removed at the end.
+class StoreUnderTest {
+ public:
+  /// A fresh store of engine ("sqlite"); check ok() before use.
+  explicit StoreUnderTest(const std::string& engine);
+  ~StoreUnderTest();
+  StoreUnderTest(const StoreUnderTest&) = delete;
+  StoreUnderTest& operator=(const StoreUnderTest&) = delete;
+
+  bool ok() const { return store_ != nullptr; }
+  Store& operator*() const { return *store_; }
+  Store* operator->() const { return store_.get(); }
+  /// Where the engine keeps it: the SQLite file.
+  const std::string& where() const { return where_; }
+  /// Takes the database out of the store's reach (the file moved away), and brings it back.
+  void take_away();
+  void bring_back();
+
+ private:
+  struct Keep;
+  std::unique_ptr<Keep> keep_;
+  std::string where_;
+  std::unique_ptr<Store> store_;
+};
+
+/// The engines every contract test runs on.
+std::vector<std::string> store_engines();
