@@ -6,7 +6,7 @@
 #include "server/http_util.h"
 #include "server/options.h"
 #include "server/service.h"
-#include "server/sqlite_store.h"
+#include "server/store_open.h"
 
 #include <csignal>
 #include <iostream>
@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
   if (!opts) return std::cerr << error << "\n" << usage_text(), 2;
   if (!crypto_start(opts->cheap_hash)) return std::cerr << "libsodium failed to start\n", 1;
   try {
-    SqliteStore store(opts->db);
-    return opts->add_user.empty() ? serve(store, *opts) : add_account(store, *opts);
+    std::unique_ptr<Store> store = open_store(*opts);
+    return opts->add_user.empty() ? serve(*store, *opts) : add_account(*store, *opts);
   } catch (const std::exception& e) {
     std::cerr << "zodaro-service: " << e.what() << "\n";
     return 1;

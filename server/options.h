@@ -5,7 +5,9 @@
 
 struct Options {
   int port = 8787;
-  std::string db;
+  std::string db;            // the SQLite file (--db, or --store=sqlite:PATH)
+  std::string postgres;      // a PostgreSQL address or connection string (--store)
+  long long pg_pool = 16;    // PostgreSQL connections at most
   std::string bind = "127.0.0.1";
   std::string site;          // base address named in links; empty: http://<bind>:<port>
   bool demo = false;
