@@ -8,6 +8,9 @@
 /// The payload of a stored game: its def and studio, the house palette and presets, and
 /// the account's own sprites as placeables, as JSON text.
 std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned);
+/// One pass over stored text, without allocating: whether it is one object whose brackets match
+/// outside strings, with no raw control character inside one (what the service's own dump writes).
+bool is_object_text(const std::string& t);
 /// A stored JSON object's text as it is when it is one object (the service's own dump), else its
 /// parse written again ("{}" for anything that is no object).
 std::string object_text(const std::string& stored);

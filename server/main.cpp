@@ -77,6 +77,9 @@ int serve(Store& store, const Options& o) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  // A file grown past the size the system allows fails its write (answered as full storage)
+  // instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // A large game's answer takes a few buffers of a megabyte or more. Above glibc's default threshold
   // each one is a fresh mapping, faulted in and zeroed page by page on every answer (more than half
   // of its time); kept on the heap they are reused.

@@ -74,8 +74,7 @@ PgConn::PgConn(const std::string& conninfo) {
     throw StoreUnavailable(Why::Gone, msg);
   }
   PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);  // the service logs nothing
-  // A row another writer holds costs at most this before the request is answered busy.
-  exec_fixed("SET lock_timeout = '1500ms'; SET idle_in_transaction_session_timeout = '30s'");
+  exec_fixed("SET idle_in_transaction_session_timeout = '30s'");
 }
 
 PgConn::~PgConn() { PQfinish(conn_); }

@@ -83,10 +83,10 @@ class PgConn {
   std::unordered_map<std::string, std::string> prepared_;  // sql to statement name
 };
 
-/// BEGIN on construction; ROLLBACK unless commit() was called.
+/// BEGIN (or fixed text of ours that begins) on construction; ROLLBACK unless commit() was called.
 class PgTx {
  public:
-  explicit PgTx(PgConn& c) : c_(c) { c_.exec_fixed("BEGIN"); }
+  explicit PgTx(PgConn& c, const char* begin = "BEGIN") : c_(c) { c_.exec_fixed(begin); }
   ~PgTx();
   PgTx(const PgTx&) = delete;
   PgTx& operator=(const PgTx&) = delete;

@@ -4,7 +4,7 @@
 
 namespace {
 // Never edit a migration that has shipped: add the next one.
-const std::array<const char*, 2> kMigrations = {
+const std::array<const char*, 3> kMigrations = {
     // 1: accounts, sessions, link codes, games, assets and the store. A game's texts are read far
     // more often than written: they are kept out of line uncompressed, so a read costs no inflate.
     R"(
@@ -74,6 +74,15 @@ CREATE INDEX versions_owner ON versions(owner_id, saved_at);
 INSERT INTO versions(id, game_id, owner_id, revision, saved_at, size, client, name, template, def, studio)
   SELECT replace(gen_random_uuid()::text, '-', ''), id, owner_id, revision, updated_at,
          octet_length(def) + octet_length(studio), '', name, template, def, studio FROM games;
+)",
+    // 3: sign-in attempts, counted here so that every instance sees the same ones.
+    R"(
+CREATE TABLE login_attempts(
+  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  email TEXT NOT NULL, address TEXT NOT NULL, at BIGINT NOT NULL);
+CREATE INDEX login_attempts_email ON login_attempts(email, at);
+CREATE INDEX login_attempts_address ON login_attempts(address, at);
+CREATE INDEX login_attempts_at ON login_attempts(at);
 )",
 };
 

@@ -24,6 +24,10 @@ class PgStore final : public Store {
   std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) override;
   std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) override;
 
+  std::optional<int64_t> take_attempt(const std::string& email, const std::string& address, int64_t since,
+                                      int64_t now, const AttemptGate& gate) override;
+  void give_back_attempt(int64_t id) override;
+
   DeviceStart add_device(const NewDevice& d, const DeviceGate& gate) override;
   DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) override;
   DeviceClaim claim_device(const std::string& secret_digest, int64_t now, const Session& next) override;
@@ -66,13 +70,18 @@ class PgStore final : public Store {
   PgPool pool_;
 };
 
+// A write statement, lock waits included, takes at most this: a row another session holds answers
+// busy soon. (A lock_timeout would start again for each lock a statement waits on: a row's, then
+// its holder's transaction.)
+inline constexpr const char* kBeginWrite = "BEGIN; SET LOCAL statement_timeout = '1500ms'";
+
 template <class F>
 auto PgStore::write(F&& f) {
   for (int attempt = 1;; ++attempt) {
     auto c = pool_.lease();
     std::optional<PgTx> tx;
     try {
-      tx.emplace(*c);
+      tx.emplace(*c, kBeginWrite);
     } catch (const StoreUnavailable& e) {
       // Broken while idle in the pool: nothing was sent, so a fresh connection may try. A break
       // after this leaves the write's outcome unknown, and it is never sent again.

@@ -77,6 +77,28 @@ std::optional<int64_t> PgStore::rotate_refresh(const std::string& old_digest, in
   });
 }
 
+std::optional<int64_t> PgStore::take_attempt(const std::string& email, const std::string& address, int64_t since,
+                                             int64_t now, const AttemptGate& gate) {
+  return write([&](PgConn& c) -> std::optional<int64_t> {
+    // The email's lock, then the address's: every attempt takes them in this order, so attempts
+    // that share either are counted one after the other, on any instance, and never deadlock.
+    c.run("SELECT pg_advisory_xact_lock(7239003, hashtext($1))", PgParams().add(email));
+    c.run("SELECT pg_advisory_xact_lock(7239004, hashtext($1))", PgParams().add(address));
+    c.run("DELETE FROM login_attempts WHERE at < $1", PgParams().add(since));
+    PgResult e = c.run("SELECT COUNT(*) FILTER (WHERE address = $2), COUNT(*) FROM login_attempts WHERE email = $1",
+                       PgParams().add(email).add(address));
+    PgResult a = c.run("SELECT COUNT(*) FROM login_attempts WHERE address = $1", PgParams().add(address));
+    if (!gate({e.whole(0, 0), e.whole(0, 1), a.whole(0, 0)})) return std::nullopt;
+    PgResult id = c.run("INSERT INTO login_attempts(email, address, at) VALUES ($1, $2, $3) RETURNING id",
+                        PgParams().add(email).add(address).add(now));
+    return id.whole(0, 0);
+  });
+}
+
+void PgStore::give_back_attempt(int64_t id) {
+  write([&](PgConn& c) { return c.run("DELETE FROM login_attempts WHERE id = $1", PgParams().add(id)).changed(); });
+}
+
 DeviceStart PgStore::add_device(const NewDevice& d, const DeviceGate& gate) {
   return write([&](PgConn& c) -> DeviceStart {
     c.exec_fixed(kDeviceLock);

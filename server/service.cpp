@@ -2,6 +2,7 @@
 
 #include "server/crypto.h"
 #include "server/http_util.h"
+#include "server/login_rules.h"
 #include "server/request_rules.h"
 #include "server/routes.h"
 
@@ -78,11 +79,12 @@ httplib::Server::Handler Service::bearer(BearerHandler h) {
 
 PasswordCheck Service::check_password(const std::string& email, const std::string& password,
                                       const std::string& address) {
-  const auto at = LoginLimiter::Clock::now();
-  if (!limiter_.reserve(email, address, at)) return {429, 0};
+  const int64_t now = now_ms();
+  const auto attempt = store_.take_attempt(email, address, now - kSignInWindowMs, now, admit_sign_in);
+  if (!attempt) return {429, 0};
   auto cred = email.empty() ? std::nullopt : store_.credentials(email);
   if (cred && verify_password(cred->pw_hash, password)) {
-    limiter_.succeeded(email, address, at);
+    store_.give_back_attempt(*attempt);
     return {200, cred->id};
   }
   if (!cred) burn_password_check(password);

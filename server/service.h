@@ -1,8 +1,8 @@
 #pragma once
 // The service's shared state and the pieces every route area uses: bearer checks,
-// password checks with the failure limit, and new sessions.
+// password checks with the attempt limits, and new sessions. It keeps nothing in memory that
+// another instance could change: every limit is counted in the store.
 #include "common/json_read.h"
-#include "server/login_limiter.h"
 #include "server/store.h"
 
 #include <httplib.h>
@@ -43,8 +43,8 @@ class Service {
 
   /// Wraps a handler so it runs only for a live identity token; otherwise answers 401.
   httplib::Server::Handler bearer(BearerHandler h);
-  /// Checks a password with constant work for unknown accounts, within the attempt limits per
-  /// email and per client address.
+  /// Checks a password with constant work for unknown accounts, within the attempt limits (per
+  /// email and address, per address, per email), counted in the store so every instance sees them.
   PasswordCheck check_password(const std::string& email, const std::string& password, const std::string& address);
   /// Makes new identity and refresh tokens.
   IssuedSession issue_session() const;
@@ -55,7 +55,6 @@ class Service {
  private:
   Store& store_;
   ServiceConfig cfg_;
-  LoginLimiter limiter_;
 };
 
 /// Trims an email and lower-cases it; "" when it does not look like an address.

@@ -5,7 +5,7 @@
 
 namespace {
 // Never edit a migration that has shipped: add the next one.
-const std::array<const char*, 3> kMigrations = {
+const std::array<const char*, 4> kMigrations = {
     // 1: accounts, sessions, link codes, games, assets and the store.
     R"(
 CREATE TABLE users(
@@ -70,6 +70,13 @@ CREATE INDEX versions_owner ON versions(owner_id, saved_at);
 INSERT INTO versions(id, game_id, owner_id, revision, saved_at, size, client, name, template, def, studio)
   SELECT lower(hex(randomblob(16))), id, owner_id, revision, updated_at,
          length(CAST(def AS BLOB)) + length(CAST(studio AS BLOB)), '', name, template, def, studio FROM games;
+)",
+    // 4: sign-in attempts, counted here so that every process sees the same ones.
+    R"(
+CREATE TABLE login_attempts(id INTEGER PRIMARY KEY, email TEXT NOT NULL, address TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE INDEX login_attempts_email ON login_attempts(email, at);
+CREATE INDEX login_attempts_address ON login_attempts(address, at);
+CREATE INDEX login_attempts_at ON login_attempts(at);
 )",
 };
 

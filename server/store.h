@@ -66,6 +66,15 @@ struct DeviceStart {
   int64_t next_free = 0;
 };
 
+/// Sign-in attempts counted in a window: of one email from one address, of the email from anywhere,
+/// and from the address for any email.
+struct Attempts {
+  int64_t pair = 0, email = 0, address = 0;
+};
+
+/// Decides on a new sign-in attempt from those counted: true admits it.
+using AttemptGate = std::function<bool(const Attempts&)>;
+
 struct GameSummary {
   std::string id, name;
   bool published = false;
@@ -196,6 +205,13 @@ class Store {
   virtual std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) = 0;
   /// Replaces a live refresh token by a new session; nullopt when it is unknown or expired.
   virtual std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) = 0;
+
+  /// Forgets attempts made before since, counts the rest for email and address, and records one at
+  /// now when the gate admits it: its id, or nullopt when refused. One step, across instances too.
+  virtual std::optional<int64_t> take_attempt(const std::string& email, const std::string& address, int64_t since,
+                                              int64_t now, const AttemptGate& gate) = 0;
+  /// Forgets one attempt (a sign-in that succeeded).
+  virtual void give_back_attempt(int64_t id) = 0;
 
   /// Forgets spent and expired link codes, then stores a new one unless the gate refuses it on
   /// what waits; gate and insert are one step.

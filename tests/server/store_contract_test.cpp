@@ -95,6 +95,30 @@ TEST_P(StoreContract, ARefreshTokenRotatesOnceAndNotWhenExpired) {
   EXPECT_FALSE(s->user_of_id_token("id-e", kNow));
 }
 
+TEST_P(StoreContract, TheAttemptGateSeesTheWindowsCountsAndARefusalRecordsNothing) {
+  auto admit = [](const Attempts&) { return true; };
+  s->take_attempt("e@x", "10.0.0.1", kNow - 100, kNow - 50, admit);  // leaves the window below
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(s->take_attempt("e@x", "10.0.0.1", kNow - 10, kNow + i, admit));
+  ASSERT_TRUE(s->take_attempt("e@x", "10.0.0.2", kNow - 10, kNow, admit));
+  const auto given_back = s->take_attempt("f@x", "10.0.0.1", kNow - 10, kNow, admit);
+  ASSERT_TRUE(given_back);
+  ASSERT_TRUE(s->take_attempt("f@x", "10.0.0.1", kNow - 10, kNow, admit));
+  s->give_back_attempt(*given_back);
+  Attempts seen;
+  auto refuse = [&seen](const Attempts& a) { return seen = a, false; };
+  EXPECT_FALSE(s->take_attempt("e@x", "10.0.0.1", kNow - 10, kNow + 5, refuse));
+  EXPECT_EQ(seen.pair, 3);
+  EXPECT_EQ(seen.email, 4);
+  EXPECT_EQ(seen.address, 4) << "three of e@x and one of f@x; the one given back is gone";
+  EXPECT_FALSE(s->take_attempt("e@x", "10.0.0.1", kNow - 10, kNow + 6, refuse));
+  EXPECT_EQ(seen.pair, 3) << "a refused attempt is not counted";
+  s->take_attempt("e@x", "10.0.0.1", kNow + 2, kNow + 7, refuse);
+  EXPECT_EQ(seen.pair, 1) << "only those since the start of the window";
+  EXPECT_EQ(seen.address, 1);
+  s->take_attempt("' OR 1=1 --", "10.0.0.1", kNow - 10, kNow + 7, refuse);
+  EXPECT_EQ(seen.email, 0);
+}
+
 TEST_P(StoreContract, TheDeviceGateSeesWhatWaitsAndRefusalsStoreNothing) {
   std::vector<WaitingDevices> seen;
   auto admit = [&seen](const WaitingDevices& w) -> std::optional<int64_t> {
@@ -424,6 +448,9 @@ TEST_P(StoreContract, ACoinMoveBeyondTheBalanceIsRefusedWhole) {
 // Each write of the store, as it would run when its database is out of reach.
 const std::vector<std::pair<const char*, std::function<void(Store&, int64_t, const std::string&)>>> kWrites = {
     {"add_user", [](Store& s, int64_t, const std::string&) { s.add_user("cleo@example.com", "h", 0); }},
+    {"take_attempt", [](Store& s, int64_t, const std::string&) {
+       s.take_attempt("cleo@example.com", "", kNow, kNow, [](const Attempts&) { return true; });
+     }},
     {"add_session", [](Store& s, int64_t u, const std::string&) { s.add_session(u, session("q"), kNow); }},
     {"save_game", [](Store& s, int64_t u, const std::string& g) { s.save_game(u, g, {std::string("Lost")}, at(kNow)); }},
     {"add_game", [](Store& s, int64_t u, const std::string&) { s.add_game(u, game("Lost", kNow)); }},

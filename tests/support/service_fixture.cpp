@@ -6,6 +6,8 @@
 
 #include <QDeadlineTimer>
 
+#include <sys/resource.h>
+
 QString ServiceFixture::program() { return QStringLiteral(GL_SERVICE_BIN); }
 
 namespace {
@@ -25,6 +27,13 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
   if (o.history_quota_mb >= 0) args << "--history-quota-mb" << QString::number(o.history_quota_mb);
   args_ = args;
   proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  if (const rlim_t limit = rlim_t(o.max_file_bytes)) {
+    // As if the disk were full past that size: a write that would grow a file beyond it fails.
+    proc_->setChildProcessModifier([limit] {
+      const rlimit r{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &r);
+    });
+  }
   proc_->start(program(), args);
   if (!proc_->waitForStarted(5000) || !wait_until_listening()) port_ = 0;
 }

@@ -33,6 +33,7 @@ struct ServiceOptions {
   int64_t device_ttl = -1;   // --device-ttl: link code lifetime in seconds (service default 600)
   int64_t request_deadline_ms = -1;  // --request-deadline-ms: head and body of a request (default 20000)
   int64_t history_quota_mb = -1;     // --history-quota-mb: kept versions per account (default 256)
+  int64_t max_file_bytes = 0;        // the largest file the service may write (RLIMIT_FSIZE); 0: no bound
 };
 
 /// Extra request header lines, in order.
