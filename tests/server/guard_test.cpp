@@ -76,22 +76,7 @@ TEST(Guards, WritesToADatabaseHeldByAnotherProgramAnswerBusyAtOnceAndNoneWaitsBe
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(w.svc.db_path().toUtf8().constData(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  std::vector<ServiceReply> answers(6);
-  std::vector<double> took(answers.size());
-  std::vector<std::thread> saves;
-  for (size_t i = 0; i < answers.size(); ++i)
-    saves.emplace_back([&, i] {
-      const auto t = Clock::now();
-      answers[i] = w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "Held " + std::to_string(i)}});
-      took[i] = since(t);
-    });
-  for (auto& t : saves) t.join();
-  for (size_t i = 0; i < answers.size(); ++i) {
-    EXPECT_EQ(answers[i].status, 503) << answers[i].raw;
-    EXPECT_LT(took[i], 2.0) << "save " << i << " waited behind the others";
-    EXPECT_FALSE(answers[i].header("retry-after").empty());
-    EXPECT_FALSE(jr::str(answers[i].body, "error").empty());
-  }
+  World::expect_busy_soon(w.parallel_saves(6));
   EXPECT_EQ(w.as(w.ann, "GET", "/api/me").status, 200) << "reads go on";
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
