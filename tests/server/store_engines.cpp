@@ -32,13 +32,18 @@ StoreUnderTest::StoreUnderTest(const std::string& engine) : keep_(std::make_uniq
     store_ = std::make_unique<SqliteStore>(where_);
   } else if (engine == "postgresql" && !(keep_->database = pg_test::fresh_database()).empty()) {
     where_ = pg_test::conninfo(pg_test::shared_cluster(), keep_->database);
-    store_ = std::make_unique<PgStore>(where_, 4);
+    store_ = std::make_unique<PgStore>(where_, 8);
   }
 }
 
 StoreUnderTest::~StoreUnderTest() {
   store_.reset();
   if (!keep_->database.empty()) pg_test::drop_database(keep_->database);
+}
+
+std::unique_ptr<Store> StoreUnderTest::another() const {
+  if (keep_->database.empty()) return std::make_unique<SqliteStore>(where_);
+  return std::make_unique<PgStore>(where_, 8);
 }
 
 void StoreUnderTest::take_away() {

@@ -21,6 +21,8 @@ class StoreUnderTest {
   Store* operator->() const { return store_.get(); }
   /// Where the engine keeps it: the SQLite file, or PostgreSQL's connection string.
   const std::string& where() const { return where_; }
+  /// A second store on the same database, as another process or instance would open it.
+  std::unique_ptr<Store> another() const;
   /// Takes the database out of the store's reach (the file moved away; the database renamed and
   /// its sessions ended), and brings it back.
   void take_away();

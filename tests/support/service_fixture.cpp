@@ -18,7 +18,12 @@ bool wants_postgres(Engine e) {
 }  // namespace
 
 ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique<QProcess>()) {
-  if (wants_postgres(o.engine) && (database_ = pg_test::fresh_database()).empty()) return;
+  if (wants_postgres(o.engine) || !o.database.empty() || !o.store.empty()) {
+    own_database_ = o.database.empty() && o.store.empty();
+    database_ = own_database_ ? pg_test::fresh_database() : o.database;
+    if (own_database_ && database_.empty()) return;
+    store_ = o.store.empty() ? pg_test::conninfo(pg_test::shared_cluster(), database_) : o.store;
+  }
   QStringList args = QStringList{"--port", "0"} + store_args() + QStringList{"--cheap-hash"};
   if (o.demo) args << "--demo";
   if (o.token_ttl >= 0) args << "--token-ttl" << QString::number(o.token_ttl);
@@ -40,14 +45,17 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
 
 ServiceFixture::~ServiceFixture() {
   stop();
-  if (on_postgres()) pg_test::drop_database(database_);
+  if (own_database_) pg_test::drop_database(database_);
 }
 
 QStringList ServiceFixture::store_args() const {
-  if (on_postgres())
-    return {QString::fromStdString("--store=" + pg_test::conninfo(pg_test::shared_cluster(), database_)),
-            "--pg-pool", "8"};
+  if (on_postgres()) return {QString::fromStdString("--store=" + store_), "--pg-pool", "8"};
   return {"--db", db_path()};
+}
+
+void ServiceFixture::kill() {
+  proc_->kill();
+  proc_->waitForFinished(3000);
 }
 
 void ServiceFixture::stop() {

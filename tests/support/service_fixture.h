@@ -34,6 +34,8 @@ struct ServiceOptions {
   int64_t request_deadline_ms = -1;  // --request-deadline-ms: head and body of a request (default 20000)
   int64_t history_quota_mb = -1;     // --history-quota-mb: kept versions per account (default 256)
   int64_t max_file_bytes = 0;        // the largest file the service may write (RLIMIT_FSIZE); 0: no bound
+  std::string database;              // PostgreSQL: this database (another instance's) instead of a fresh one
+  std::string store;                 // PostgreSQL: this connection string instead of the tests' server
 };
 
 /// Extra request header lines, in order.
@@ -70,8 +72,8 @@ class ServiceFixture {
   /// The SQLite database file ("" on PostgreSQL).
   QString db_path() const;
   /// Whether it runs on PostgreSQL.
-  bool on_postgres() const { return !database_.empty(); }
-  /// The PostgreSQL database's name ("" on SQLite).
+  bool on_postgres() const { return !store_.empty(); }
+  /// The PostgreSQL database's name on the tests' server ("" on SQLite or another server).
   const std::string& database() const { return database_; }
   /// The program's argument that names its database: --db FILE or --store=...
   QStringList store_args() const;
@@ -81,6 +83,8 @@ class ServiceFixture {
   bool running() const;
   /// Stops the service, keeping its database (the destructor still cleans up).
   void stop();
+  /// Ends the service at once (SIGKILL), as a crash would.
+  void kill();
   /// Starts it again on the same port and database; false when it does not listen there.
   bool restart();
 
@@ -107,7 +111,8 @@ class ServiceFixture {
  private:
   bool wait_until_listening();
   QTemporaryDir dir_;
-  std::string database_;
+  std::string database_, store_;
+  bool own_database_ = false;
   std::unique_ptr<QProcess> proc_;
   int port_ = 0;
   QString demo_password_;
