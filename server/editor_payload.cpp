@@ -81,34 +81,45 @@ std::string object_text(const std::string& stored) {
   return is_object_text(stored) ? stored : jr::dump(jr::parse_object(stored));
 }
 
-std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
-  const Json studio = jr::parse_object(g.studio);
+ServedGame serve(Game g) {
+  ServedGame out;
+  out.studio = jr::parse_object(g.studio);
+  out.studio_text = jr::dump(out.studio);
   // An empty palette (no key at all) is served as the house kit's.
   const bool own_palette = is_object_text(g.palette) && g.palette.find('"') != std::string::npos;
-  const std::string def = is_object_text(g.def) ? std::string() : jr::dump(jr::parse_object(g.def));
-  const std::string kit_palette = own_palette ? std::string() : jr::dump(jr::object(house_kit(), "palette"));
+  out.palette = own_palette ? std::move(g.palette) : jr::dump(jr::object(house_kit(), "palette"));
+  out.def = is_object_text(g.def) ? std::move(g.def) : jr::dump(jr::parse_object(g.def));
+  g.def.clear(), g.palette.clear(), g.studio.clear();
+  out.game = std::move(g);
+  return out;
+}
+
+std::string editor_payload_text(const ServedGame& s, const std::vector<OwnedAsset>& owned) {
+  const Game& g = s.game;
   // The same fields, in the same order, as the parsed payload would be written with.
   const std::string head = jr::dump(Json{{"name", g.name}, {"template", g.template_id}});
-  const std::string tail = jr::dump(Json{{"placeables", placeables_of(owned, studio)},
+  const std::string tail = jr::dump(Json{{"placeables", placeables_of(owned, s.studio)},
                                          {"levelPresets", jr::list(house_kit(), "levelPresets")},
                                          {"startScreenPresets", jr::list(house_kit(), "startScreenPresets")},
                                          {"published", g.published},
                                          {"updatedAt", g.updated_at},
                                          {"revision", g.revision}});
-  const std::string studio_text = jr::dump(studio);
   std::string out;
-  out.reserve(head.size() + g.def.size() + def.size() + studio_text.size() + g.palette.size() + kit_palette.size() +
-              tail.size() + 32);
+  out.reserve(head.size() + s.def.size() + s.studio_text.size() + s.palette.size() + tail.size() + 32);
   out.append(head, 0, head.size() - 1);
   out += ",\"def\":";
-  out += def.empty() ? g.def : def;
+  out += s.def;
   out += ",\"studio\":";
-  out += studio_text;
+  out += s.studio_text;
   out += ",\"palette\":";
-  out += own_palette ? g.palette : kit_palette;
+  out += s.palette;
   out += ',';
   out.append(tail, 1);
   return out;
+}
+
+std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
+  return editor_payload_text(serve(g), owned);
 }
 
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now) {

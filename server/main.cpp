@@ -57,6 +57,8 @@ int serve(Store& store, const Options& o) {
   if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
   ServiceConfig cfg{o.site.empty() ? default_site(o, port) : o.site, o.token_ttl, o.device_ttl};
   cfg.history_quota_bytes = o.history_quota_mb << 20;
+  cfg.game_cache_bytes = size_t(o.game_cache_mb) << 20;
+  cfg.trusted_proxies = o.trusted_proxies;
   while (!cfg.site.empty() && cfg.site.back() == '/') cfg.site.pop_back();
   cfg.port = port;
   Service service(store, cfg);

@@ -40,6 +40,8 @@ const std::map<std::string, Setter>& valued_flags() {
          return to_number(v, 50, 3600000, o.request_deadline_ms); }},
       {"--history-quota-mb", [](Options& o, const std::string& v) {
          return to_number(v, 1, 1 << 20, o.history_quota_mb); }},
+      {"--trusted-proxy", [](Options& o, const std::string& v) { return !v.empty() && (o.trusted_proxies.push_back(v), true); }},
+      {"--game-cache-mb", [](Options& o, const std::string& v) { return to_number(v, 0, 1 << 16, o.game_cache_mb); }},
   };
   return flags;
 }
@@ -47,7 +49,8 @@ const std::map<std::string, Setter>& valued_flags() {
 
 const char* usage_text() {
   return "usage: zodaro-service --port 8787 --db <file> [--bind 127.0.0.1] [--site URL] [--demo] [--history-quota-mb 256]\n"
-         "       --store=sqlite:<file> | --store=postgresql://... [--pg-pool 16] in place of --db\n"
+         "       --store=sqlite:<file> | --store=postgresql://... [--pg-pool 16] in place of --db; [--game-cache-mb 64]\n"
+         "       [--trusted-proxy ADDR ...]: X-Forwarded-For from ADDR names the client\n"
          "       zodaro-service --db <file> --add-user EMAIL [--coins N] [--games N]   (password on stdin)\n"
          "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS --request-deadline-ms MS\n";
 }

@@ -2,6 +2,7 @@
 // Command line of zodaro-service.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Options {
   int port = 8787;
@@ -19,6 +20,8 @@ struct Options {
   long long device_ttl = 600;   // link code lifetime, seconds
   long long request_deadline_ms = 20000;  // a request's head and body must arrive within this
   long long history_quota_mb = 256;       // kept versions per account
+  long long game_cache_mb = 64;           // games kept ready to answer
+  std::vector<std::string> trusted_proxies;  // --trusted-proxy ADDR, once for each
 };
 
 /// Parses argv; on a bad command line gives nullopt and a one-line reason in error.

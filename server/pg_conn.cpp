@@ -97,7 +97,8 @@ void PgConn::exec_fixed(const char* sql) {
 PgResult PgConn::run(const std::string& sql, const PgParams& p, bool binary_rows) {
   auto it = prepared_.find(sql);
   if (it == prepared_.end()) {
-    const std::string name = "s" + std::to_string(prepared_.size());
+    std::string name = std::to_string(prepared_.size());
+    name.insert(0, 1, 's');
     PGresult* r = PQprepare(conn_, name.c_str(), sql.c_str(), p.count(), nullptr);
     if (PQresultStatus(r) != PGRES_COMMAND_OK) fail(r, "prepare");
     PQclear(r);

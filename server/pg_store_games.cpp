@@ -45,6 +45,15 @@ std::optional<Game> PgStore::public_game(const std::string& id) {
   });
 }
 
+std::optional<int64_t> PgStore::game_revision(int64_t owner, const std::string& id) {
+  return read([&](PgConn& c) -> std::optional<int64_t> {
+    PgResult r = c.run("SELECT revision FROM games WHERE id = $1 AND ($2::bigint = 0 OR owner_id = $2)",
+                       PgParams().add(id).add(owner));
+    if (r.rows() == 0) return std::nullopt;
+    return r.whole(0, 0);
+  });
+}
+
 void PgStore::add_game(int64_t user_id, const Game& g) {
   write([&](PgConn& c) {
     c.run("INSERT INTO games(id, owner_id, name, template, def, studio, palette, published, updated_at, revision) "

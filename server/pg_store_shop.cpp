@@ -84,23 +84,35 @@ std::optional<std::string> PgStore::put_listing(int64_t user_id, const ListingIn
 Charge PgStore::buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) {
   return write([&](PgConn& c) {
     Sale sale;
-    // FOR SHARE holds off a change of the price until the purchase is done.
-    PgResult l = c.run("SELECT seller_id, asset_id, name, price, adult FROM listings WHERE id = $1 FOR SHARE",
+    // No lock on the listing: a purchase that read the price before a re-price committed is
+    // simply the earlier of the two, and charges the price it read. (A shared lock on the one row
+    // every buyer of it reads made each purchase write to it.)
+    PgResult l = c.run("SELECT seller_id, asset_id, name, price, adult FROM listings WHERE id = $1",
                        PgParams().add(listing_id));
-    if (l.rows() == 1) {
-      sale = {true, l.whole(0, 0), l.whole(0, 3), l.truth(0, 4), l.text(0, 1), l.text(0, 2)};
-      // Both accounts in the order of their ids, so two purchases between them cannot deadlock.
-      PgResult u = c.run("SELECT id, coins, adult_ok FROM users WHERE id IN ($1, $2) ORDER BY id FOR UPDATE",
-                         PgParams().add(user_id).add(sale.seller));
-      for (int i = 0; i < u.rows(); ++i)
-        if (u.whole(i, 0) == user_id) sale.buyer_coins = u.whole(i, 1), sale.buyer_adult_ok = u.truth(i, 2);
-      PgResult o = c.run("SELECT 1 FROM owned WHERE user_id = $1 AND asset_id = $2",
-                         PgParams().add(user_id).add(sale.asset_id));
-      sale.buyer_owns = o.rows() == 1;
-    }
+    if (l.rows() == 0) return Charge::refused(terms(sale).outcome);
+    sale = {true, l.whole(0, 0), l.whole(0, 3), l.truth(0, 4), l.text(0, 1), l.text(0, 2)};
+    // A first look, without locks, says whether the seller will be paid. Only then is the seller's
+    // account locked as well, with the buyer's, in the order of their ids, so two purchases
+    // between them cannot deadlock; a purchase that pays nobody locks the buyer alone, and the
+    // store's purchases do not all queue behind one seller.
+    PgResult peek = c.run("SELECT coins, adult_ok, EXISTS (SELECT 1 FROM owned WHERE user_id = $1 AND asset_id = $2) "
+                          "FROM users WHERE id = $1",
+                          PgParams().add(user_id).add(sale.asset_id));
+    if (peek.rows() == 1)
+      sale.buyer_coins = peek.whole(0, 0), sale.buyer_adult_ok = peek.truth(0, 1), sale.buyer_owns = peek.truth(0, 2);
+    const bool pays = terms(sale).credit > 0;
+    PgResult u = c.run("SELECT id, coins, adult_ok FROM users WHERE id IN ($1, $2) ORDER BY id FOR UPDATE",
+                       PgParams().add(user_id).add(pays ? sale.seller : user_id));
+    for (int i = 0; i < u.rows(); ++i)
+      if (u.whole(i, 0) == user_id) sale.buyer_coins = u.whole(i, 1), sale.buyer_adult_ok = u.truth(i, 2);
+    // Read again once locked: a purchase of the same asset that held the lock may have granted it.
+    PgResult o = c.run("SELECT 1 FROM owned WHERE user_id = $1 AND asset_id = $2", PgParams().add(user_id).add(sale.asset_id));
+    sale.buyer_owns = o.rows() == 1;
     const Transfer t = terms(sale);
     if (t.outcome != Outcome::Ok) return Charge::refused(t.outcome, sale.price);
     if (t.charge) c.run("UPDATE users SET coins = coins - $1 WHERE id = $2", PgParams().add(t.charge).add(user_id));
+    // A credit the first look did not foresee takes the seller's lock now; the rare deadlock that
+    // may make is broken by the server and the purchase run again.
     if (t.credit) c.run("UPDATE users SET coins = coins + $1 WHERE id = $2", PgParams().add(t.credit).add(sale.seller));
     grant(c, user_id, sale.asset_id, true);
     return Charge{Outcome::Ok, sale.price, sale.asset_id, sale.name};

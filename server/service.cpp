@@ -1,5 +1,6 @@
 #include "server/service.h"
 
+#include "server/client_address.h"
 #include "server/crypto.h"
 #include "server/http_util.h"
 #include "server/login_rules.h"
@@ -89,6 +90,24 @@ PasswordCheck Service::check_password(const std::string& email, const std::strin
   }
   if (!cred) burn_password_check(password);
   return {401, 0};
+}
+
+std::shared_ptr<const ServedGame> Service::served_game(int64_t owner, const std::string& id) {
+  const auto revision = store_.game_revision(owner, id);
+  if (!revision) return nullptr;
+  if (auto kept = games_.find(id, *revision)) return kept;
+  auto g = owner ? store_.game(owner, id) : store_.public_game(id);
+  if (!g) return nullptr;  // gone since
+  auto served = std::make_shared<const ServedGame>(serve(std::move(*g)));
+  games_.keep(served);
+  return served;
+}
+
+std::string Service::client_of(const httplib::Request& req) const {
+  std::string forwarded;
+  for (auto [it, end] = req.headers.equal_range("X-Forwarded-For"); it != end; ++it)
+    forwarded += (forwarded.empty() ? "" : ",") + it->second;
+  return client_address(req.remote_addr, forwarded, cfg_.trusted_proxies);
 }
 
 IssuedSession Service::issue_session() const {

@@ -36,6 +36,7 @@ class SqliteStore final : public Store {
   std::vector<GameSummary> games(int64_t user_id) override;
   std::optional<Game> game(int64_t user_id, const std::string& id) override;
   std::optional<Game> public_game(const std::string& id) override;
+  std::optional<int64_t> game_revision(int64_t owner, const std::string& id) override;
   void add_game(int64_t user_id, const Game& g) override;
   SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) override;
   std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) override;

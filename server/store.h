@@ -226,6 +226,8 @@ class Store {
   virtual std::optional<Game> game(int64_t user_id, const std::string& id) = 0;
   /// Any game by its id, for the tokenless play-test page.
   virtual std::optional<Game> public_game(const std::string& id) = 0;
+  /// The stored revision of a game of the account (owner 0: of any account), without its texts.
+  virtual std::optional<int64_t> game_revision(int64_t owner, const std::string& id) = 0;
   /// Stores a new game at revision 1, its first version kept.
   virtual void add_game(int64_t user_id, const Game& g) = 0;
   /// Saves the given fields of an account's game when its revision is one of the bases: sets
@@ -252,7 +254,8 @@ class Store {
   /// Lists (or re-lists) an asset the account generated; nullopt when it did not.
   virtual std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) = 0;
   /// Reads the listing and the buyer, asks terms, and carries out its transfer, all in one step;
-  /// the answer carries the listing's price, asset and name (or the refusal and the price).
+  /// the answer carries the listing's price, asset and name (or the refusal and the price). Terms
+  /// may be asked more than once (a first look before the locks); the last answer counts.
   virtual Charge buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) = 0;
   /// Removes a listing of the account's own; false otherwise.
   virtual bool remove_listing(int64_t user_id, const std::string& listing_id) = 0;

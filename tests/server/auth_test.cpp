@@ -110,6 +110,21 @@ TEST_F(Auth, PastTheEmailsCeilingOnlyNewAddressesAreChecked) {
   EXPECT_EQ(sign_in_from(svc, "127.0.1.12", "pass word 1"), 200);
 }
 
+TEST(AuthBehindAProxy, LimitsCountTheAddressATrustedProxySaw) {
+  ServiceFixture svc({.extra = {"--trusted-proxy", "127.0.0.7"}});
+  ASSERT_TRUE(svc.add_user("ann@example.com", "pass word 1"));
+  auto via = [&svc](const std::string& source, const std::string& client, const std::string& password) {
+    const std::string body = jr::dump(Json{{"email", "ann@example.com"}, {"password", password}});
+    const std::string req = raw_request("POST", kLogin, {"Content-Type: application/json", "X-Forwarded-For: " + client}, body);
+    return raw_exchange(svc.port(), {{req}, {}, source}).status;
+  };
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(via("127.0.0.7", "203.0.113.5", "guess"), 401) << i;
+  EXPECT_EQ(via("127.0.0.7", "203.0.113.5", "pass word 1"), 429) << "the guessing client is held";
+  EXPECT_EQ(via("127.0.0.7", "203.0.113.6", "pass word 1"), 200) << "others behind the same proxy are not";
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(via("127.0.0.8", "198.51.100." + std::to_string(i), "guess"), 401) << i;
+  EXPECT_EQ(via("127.0.0.8", "198.51.100.99", "pass word 1"), 429) << "an untrusted peer's header is not believed";
+}
+
 TEST(AuthExpiry, AnExpiredIdentityTokenIsRefusedAndRefreshHelps) {
   ServiceFixture svc({.token_ttl = 0});
   ASSERT_TRUE(svc.ok());

@@ -1,4 +1,5 @@
 // The limits the service keeps: sign-in attempts per email and address, and waiting link codes.
+#include "server/client_address.h"
 #include "server/link_rules.h"
 #include "server/login_rules.h"
 
@@ -48,5 +49,29 @@ INSTANTIATE_TEST_SUITE_P(Table, LinkCodeCaps, ::testing::Values(
     WaitRow{"crowded_and_a_new_address", {800, 0, 10, 0}, std::nullopt},
     WaitRow{"nearly_full_and_a_new_address", {999, 0, 10, 0}, std::nullopt},
     WaitRow{"all_at_the_cap", {1000, 0, 10, 0}, 10}),
+    [](const auto& p) { return std::string(p.param.what); });
+
+struct ClientRow {
+  const char* what;
+  std::string peer, forwarded;
+  std::string client;
+};
+
+class ClientAddresses : public ::testing::TestWithParam<ClientRow> {};
+
+TEST_P(ClientAddresses, BelieveOnlyWhatATrustedProxyWrote) {
+  EXPECT_EQ(client_address(GetParam().peer, GetParam().forwarded, {"10.0.0.1", "10.0.0.2"}), GetParam().client);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClientAddresses, ::testing::Values(
+    ClientRow{"direct", "198.51.100.7", "", "198.51.100.7"},
+    ClientRow{"direct_with_a_made_up_header", "198.51.100.7", "203.0.113.9", "198.51.100.7"},
+    ClientRow{"through_the_proxy", "10.0.0.1", "203.0.113.9", "203.0.113.9"},
+    ClientRow{"a_made_up_entry_left_of_it", "10.0.0.1", "6.6.6.6, 203.0.113.9", "203.0.113.9"},
+    ClientRow{"two_proxies", "10.0.0.1", "203.0.113.9, 10.0.0.2", "203.0.113.9"},
+    ClientRow{"ipv6", "10.0.0.1", "2001:db8::5", "2001:db8::5"},
+    ClientRow{"no_header", "10.0.0.1", "", "10.0.0.1"},
+    ClientRow{"garbage", "10.0.0.1", "203.0.113.9, not-an-address", "10.0.0.1"},
+    ClientRow{"empty_entry", "10.0.0.1", "203.0.113.9,", "10.0.0.1"}),
     [](const auto& p) { return std::string(p.param.what); });
 }  // namespace

@@ -57,9 +57,12 @@ class Instances : public ::testing::Test {
 
 TEST_F(Instances, ASaveOnOneIsReadOnAnotherAtOnce) {
   const std::string game = "/api/projects/" + w.ann_game;
+  const std::string open = "/api/editor/" + w.ann_game;
+  ASSERT_EQ(call(1, w.ann, "GET", open).status, 200);  // the second instance keeps it ready to answer
   ASSERT_EQ(call(0, w.ann, "PUT", game, {{"name", "Fog"}, {"def", {{"title", "Fog"}}}}).status, 200);
-  ServiceReply b = call(1, w.ann, "GET", "/api/editor/" + w.ann_game);
+  ServiceReply b = call(1, w.ann, "GET", open);
   EXPECT_EQ(b.body["def"], Json({{"title", "Fog"}}));
+  EXPECT_EQ(jr::str(b.body, "name"), "Fog");
   EXPECT_EQ(b.header("etag"), "\"2\"");
   EXPECT_EQ(call(2, w.ann, "PUT", game, {{"name", "Late"}}, {{"If-Match", "\"1\""}}).status, 409)
       << "the third instance knows the revision moved";

@@ -191,6 +191,10 @@ TEST_P(StoreContract, GamesBelongToTheirOwner) {
   EXPECT_FALSE(s->game(bob, old.id));
   EXPECT_EQ(s->public_game(bobs.id)->name, "Bob's");
   EXPECT_FALSE(s->public_game("0123456789abcdef0123456789abcdef"));
+  EXPECT_EQ(s->game_revision(ann, old.id), 1);
+  EXPECT_FALSE(s->game_revision(ann, bobs.id)) << "another account's game";
+  EXPECT_EQ(s->game_revision(0, bobs.id), 1) << "any account's";
+  EXPECT_FALSE(s->game_revision(0, "0123456789abcdef0123456789abcdef"));
 }
 
 TEST_P(StoreContract, ASaveChangesOnlyTheGivenFieldsOfAnOwnGame) {
@@ -220,6 +224,7 @@ TEST_P(StoreContract, EachSaveAdvancesTheRevisionByOneFromOne) {
     EXPECT_TRUE(saved(r));
     EXPECT_EQ(r.revision, n);
     EXPECT_EQ(s->game(ann, g.id)->revision, n);
+    EXPECT_EQ(s->game_revision(ann, g.id), n);
   }
   EXPECT_EQ(s->games(ann).at(0).updated_at, kNow + 4);
 }

@@ -30,6 +30,7 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
   if (o.device_ttl >= 0) args << "--device-ttl" << QString::number(o.device_ttl);
   if (o.request_deadline_ms >= 0) args << "--request-deadline-ms" << QString::number(o.request_deadline_ms);
   if (o.history_quota_mb >= 0) args << "--history-quota-mb" << QString::number(o.history_quota_mb);
+  args << o.extra;
   args_ = args;
   proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   if (const rlim_t limit = rlim_t(o.max_file_bytes)) {

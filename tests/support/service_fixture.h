@@ -36,6 +36,7 @@ struct ServiceOptions {
   int64_t max_file_bytes = 0;        // the largest file the service may write (RLIMIT_FSIZE); 0: no bound
   std::string database;              // PostgreSQL: this database (another instance's) instead of a fresh one
   std::string store;                 // PostgreSQL: this connection string instead of the tests' server
+  QStringList extra;                 // more switches, as they are
 };
 
 /// Extra request header lines, in order.
