@@ -85,9 +85,10 @@ ServedGame serve(Game g) {
   ServedGame out;
   out.studio = jr::parse_object(g.studio);
   out.studio_text = jr::dump(out.studio);
-  // An empty palette (no key at all) is served as the house kit's.
-  const bool own_palette = is_object_text(g.palette) && g.palette.find('"') != std::string::npos;
-  out.palette = own_palette ? std::move(g.palette) : jr::dump(jr::object(house_kit(), "palette"));
+  // An empty palette (no key at all) is served as the house palette of the game's template, which
+  // every game shares and is not copied into each.
+  out.own_palette = is_object_text(g.palette) && g.palette.find('"') != std::string::npos;
+  if (out.own_palette) out.palette = std::move(g.palette);
   out.def = is_object_text(g.def) ? std::move(g.def) : jr::dump(jr::parse_object(g.def));
   g.def.clear(), g.palette.clear(), g.studio.clear();
   out.game = std::move(g);
@@ -96,23 +97,28 @@ ServedGame serve(Game g) {
 
 std::string editor_payload_text(const ServedGame& s, const std::vector<OwnedAsset>& owned) {
   const Game& g = s.game;
+  const std::string& palette = s.own_palette ? s.palette : house_palette_text(g.template_id);
   // The same fields, in the same order, as the parsed payload would be written with.
   const std::string head = jr::dump(Json{{"name", g.name}, {"template", g.template_id}});
-  const std::string tail = jr::dump(Json{{"placeables", placeables_of(owned, s.studio)},
-                                         {"levelPresets", jr::list(house_kit(), "levelPresets")},
-                                         {"startScreenPresets", jr::list(house_kit(), "startScreenPresets")},
-                                         {"published", g.published},
-                                         {"updatedAt", g.updated_at},
-                                         {"revision", g.revision}});
+  const std::string placeables = jr::dump(Json{{"placeables", placeables_of(owned, s.studio)}});
+  // The presets are the same for every game, written once.
+  const std::string& presets = house_presets_text();
+  const std::string tail =
+      jr::dump(Json{{"published", g.published}, {"updatedAt", g.updated_at}, {"revision", g.revision}});
   std::string out;
-  out.reserve(head.size() + s.def.size() + s.studio_text.size() + s.palette.size() + tail.size() + 32);
+  out.reserve(head.size() + s.def.size() + s.studio_text.size() + palette.size() + placeables.size() +
+              presets.size() + tail.size() + 32);
   out.append(head, 0, head.size() - 1);
   out += ",\"def\":";
   out += s.def;
   out += ",\"studio\":";
   out += s.studio_text;
   out += ",\"palette\":";
-  out += s.palette;
+  out += palette;
+  out += ',';
+  out.append(placeables, 1, placeables.size() - 2);
+  out += ',';
+  out += presets;
   out += ',';
   out.append(tail, 1);
   return out;
@@ -122,6 +128,11 @@ std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& ow
   return editor_payload_text(serve(g), owned);
 }
 
+Json game_palette(const Game& g) {
+  Json own = jr::parse_object(g.palette);
+  return own.empty() ? house_palette(g.template_id) : own;
+}
+
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now) {
   Game g;
   g.id = random_id();
@@ -129,7 +140,8 @@ Game new_game(const std::string& name, const Json& def, bool published, int64_t 
   g.template_id = jr::str(def, "template", "iso");
   g.def = jr::dump(def);
   g.studio = jr::dump(empty_studio());
-  g.palette = jr::dump(jr::object(house_kit(), "palette"));
+  // No palette of its own: it is drawn with the house palette of whichever view it is in.
+  g.palette = "{}";
   g.published = published;
   g.updated_at = now;
   return g;

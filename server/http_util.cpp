@@ -32,7 +32,9 @@ void send_html(httplib::Response& res, int status, const std::string& html, cons
   res.set_header("Content-Security-Policy", csp);
   res.set_header("X-Frame-Options", "DENY");
   res.set_header("X-Content-Type-Options", "nosniff");
-  res.set_header("Referrer-Policy", "no-referrer");
+  // Not "no-referrer": with it browsers send "Origin: null" on our own /link form, which the origin
+  // check must refuse. Other sites still get no referrer.
+  res.set_header("Referrer-Policy", "same-origin");
   res.set_header("Cache-Control", "no-store");
   res.set_content(html, "text/html; charset=utf-8");
 }

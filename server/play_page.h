@@ -1,10 +1,11 @@
 #pragma once
-// The play-test page: the game's title screen texts and its first level drawn on a canvas.
+// The play-test page: the game's title screen, then its levels as a small game on a canvas.
 #include "common/json_read.h"
 
 #include <string>
 
-/// The page for a game from its stored def and palette; only the script with script_nonce runs.
+/// The page for a game from its stored def and the palette it is played with; only the script
+/// with script_nonce runs.
 std::string play_page(const std::string& name, const Json& def, const Json& palette,
                       const std::string& script_nonce, bool preview);
 /// Content security policy of the page: only the script carrying nonce runs.

@@ -1,93 +1,135 @@
-(function () {
-  "use strict";
-  var data = JSON.parse(document.getElementById("level-data").textContent);
-  var cv = document.getElementById("level"), note = document.getElementById("note");
-  var map = data.map, p = data.palette || {};
-  var w = map ? Math.floor(+map.w || 0) : 0, h = map ? Math.floor(+map.h || 0) : 0;
-  document.getElementById("start").onclick = function () { cv.scrollIntoView({ behavior: "smooth" }); };
-  if (!(w > 0 && h > 0) || w * h > 4194304) {
-    note.textContent = map ? "This level is empty." : "No level yet: build one in the Game Launcher.";
-    cv.style.display = "none";
+// The page's game: the title screen, then the levels with the keys, the view and the corner texts.
+// Everything shown of the game goes through textContent or the canvas: no markup is made from it.
+var ZOOM = 1;  // CSS pixels per map unit
+var KEYS = { arrowup: [0, -1], w: [0, -1], arrowdown: [0, 1], s: [0, 1], arrowleft: [-1, 0], a: [-1, 0],
+             arrowright: [1, 0], d: [1, 0] };
+var QUEUE_MAX = 3;
+
+var el = function (id) { return document.getElementById(id); };
+// Writes only a changed text: the corner is refreshed every frame and the page need not be.
+function put(id, text) { var e = el(id); if (e.textContent !== text) e.textContent = text; }
+var data = JSON.parse(el("game-data").textContent);
+var levels = list(data.levels);
+var cv = el("level"), ctx = cv.getContext("2d");
+var state = { world: null, index: 0, entryCoins: 0, dirty: true, playing: false, held: [], queue: [], toastAt: 0 };
+var pics = new Pictures(function () { state.dirty = true; });
+var hooks = {
+  say: function (t) { el("toast").textContent = t; el("toast").hidden = false; state.toastAt = performance.now(); },
+  changed: function () { showCorner(); },
+  fell: function () { state.fell = true; }
+};
+
+function showCorner() {
+  var w = state.world, h = w && w.hero;
+  put("hp", h ? "HP " + Math.max(0, h.hp) + " / " + h.maxHp : "HP -");
+  put("coins", "Coins " + (w ? w.coins : 0));
+  // The cell the hero stands on: a step shows once it has arrived.
+  if (!h || !h.moving) put("cell", h ? "Cell " + h.cx + ", " + h.cy : "");
+}
+
+function showTalk() {
+  var w = state.world, who = w && w.talking;
+  el("talk").hidden = !who;
+  if (!who) return;
+  el("talk-name").textContent = who.name;
+  el("talk-line").textContent = who.lines[w.lineAt];
+}
+
+function note(w) {
+  if (!levels.length) return "No level yet: build one in the Game Launcher.";
+  if (!w.playable()) return w.large ? "This level is too large to play here." : "This level is empty.";
+  return w.hero ? "" : "This level has no hero yet: place one in the Game Launcher.";
+}
+
+function enter(index, coins) {
+  state.index = levels.length ? (index % levels.length + levels.length) % levels.length : 0;
+  state.entryCoins = coins;
+  state.world = new World(data, state.index, coins, hooks);
+  state.queue = []; state.fell = false; state.dirty = true;
+  el("note").textContent = note(state.world);
+  el("level-name").textContent = levels.length ? "Level " + (state.index + 1) + " of " + levels.length + " · " + state.world.name : "";
+  el("next").hidden = levels.length < 2;
+  showCorner(); showTalk();
+}
+
+function resize() {
+  var dpr = window.devicePixelRatio || 1;
+  cv.width = Math.max(1, Math.round(innerWidth * dpr));
+  cv.height = Math.max(1, Math.round(innerHeight * dpr));
+  state.size = { w: cv.width, h: cv.height, scale: ZOOM * dpr };
+  state.dirty = true;
+}
+
+function focus(w) {
+  var pr = w.proj;
+  return w.hero ? pr.middle(pr.at(w.hero.px, w.hero.py)) : pr.mapMiddle(w.w, w.h);
+}
+
+// The next step: a tapped key first, else the key held down last.
+function walk(now) {
+  var w = state.world;
+  if (!w.hero || w.hero.moving) return;
+  var d = state.queue.shift() || state.held[state.held.length - 1];
+  if (d) w.heroStep(KEYS[d][0], KEYS[d][1], now);
+}
+
+function frame(now) {
+  var w = state.world;
+  if (w.playable()) {
+    walk(now);
+    if (w.update(now)) state.dirty = true;
+    if (w.leaveTalk()) showTalk();
+    if (w.hero) showCorner();
+    if (state.fell) { enter(state.index, state.entryCoins); hooks.say("Out of hp: the level starts again."); }
+    if (state.dirty) { state.dirty = false; drawLevel(ctx, state.world, pics, state.size, focus(state.world)); }
+  } else if (state.dirty) {
+    state.dirty = false;
+    ctx.fillStyle = BACKDROP;
+    ctx.fillRect(0, 0, cv.width, cv.height);
+  }
+  if (state.toastAt && now - state.toastAt > 2500) { el("toast").hidden = true; state.toastAt = 0; }
+  requestAnimationFrame(frame);
+}
+
+function begin() {
+  if (state.playing) return;
+  state.playing = true;
+  el("title").hidden = true;
+  el("play").hidden = false;
+  resize();
+  enter(data.start, 0);
+  requestAnimationFrame(frame);
+}
+
+function keyName(e) { return typeof e.key === "string" ? e.key.toLowerCase() : ""; }
+
+function onKey(e) {
+  if (e.ctrlKey || e.altKey || e.metaKey) return;
+  var k = keyName(e);
+  if (!state.playing) {
+    if (k === "enter" || k === " ") { e.preventDefault(); begin(); }
     return;
   }
-  var iso = (p.projection || "iso") === "iso";
-  var tw = +p.tileW || 128, th = +p.tileH || 64, oh = +p.objectH || 160;
-  var ground = Array.isArray(map.ground) ? map.ground : [], objects = Array.isArray(map.objects) ? map.objects : [];
-  var entities = Array.isArray(map.entities) ? map.entities : [];
-  var table = function (t) { return t && typeof t === "object" && !Array.isArray(t) ? t : {}; };
-  var gtab = table(p.ground), otab = table(p.objects);
-  function source(s) {
-    if (typeof s !== "string" || !s) return "";
-    if (s.indexOf("t4:") === 0) return "/api/asset/" + encodeURIComponent(s.slice(3)) + "/0";
-    if (s.indexOf("data:image/") === 0) return s;
-    return "data:image/svg+xml;charset=utf-8," + encodeURIComponent(s);
+  if (KEYS[k]) {
+    e.preventDefault();
+    if (e.repeat) return;
+    state.held = state.held.filter(function (h) { return h !== k; }).concat([k]);
+    if (state.queue.length < QUEUE_MAX) state.queue.push(k);
+  } else if (k === "e" || k === " ") {
+    e.preventDefault();
+    if (!e.repeat && state.world.hero) { state.world.talk(); showTalk(); }
+  } else if (k === "n") {
+    e.preventDefault();
+    enter(state.index + 1, state.world.coins);
   }
-  var cache = {}, pending = false;
-  function image(key, src) {
-    if (!(key in cache)) {
-      var url = source(src), im = null;
-      if (url) { im = new Image(); im.onload = redraw; im.src = url; }
-      cache[key] = im;
-    }
-    var i = cache[key];
-    return i && i.complete && i.naturalWidth ? i : null;
-  }
-  function redraw() { if (!pending) { pending = true; requestAnimationFrame(function () { pending = false; draw(); }); } }
-  function at(x, y) { return iso ? [(x - y) * tw / 2, (x + y) * th / 2] : [x * tw, y * th]; }
-  var minX = iso ? -h * tw / 2 : 0, maxX = iso ? w * tw / 2 : w * tw;
-  var minY = Math.min(0, th - oh + (iso ? 12 : 0)), maxY = iso ? (w + h) * th / 2 + 12 : h * th;
-  var scale = Math.min(1, 1100 / (maxX - minX), 2400 / (maxY - minY));
-  cv.width = Math.ceil((maxX - minX) * scale);
-  cv.height = Math.ceil((maxY - minY) * scale);
-  var ctx = cv.getContext("2d");
-  function text(v, d) { return typeof v === "string" ? v : d; }
-  function diamond(a) {
-    ctx.beginPath();
-    ctx.moveTo(a[0], a[1]); ctx.lineTo(a[0] + tw / 2, a[1] + th / 2);
-    ctx.lineTo(a[0], a[1] + th); ctx.lineTo(a[0] - tw / 2, a[1] + th / 2); ctx.closePath();
-  }
-  function drawGround(x, y) {
-    var id = text(ground[y * w + x], text(p.defaultTile, "grass")), a = at(x, y);
-    var im = image("g:" + id, table(gtab[id]).svg);
-    if (im) return iso ? ctx.drawImage(im, a[0] - tw / 2, a[1], tw, th + 12) : ctx.drawImage(im, a[0], a[1], tw, th);
-    ctx.fillStyle = "#3f6b35";
-    if (iso) { diamond(a); ctx.fill(); } else ctx.fillRect(a[0], a[1], tw, th);
-  }
-  function things() {
-    var list = [];
-    for (var i = 0; i < w * h; i++) {
-      var o = objects[i];
-      if (!o || typeof o !== "object" || typeof o.obj !== "string") continue;
-      var a = at(i % w, Math.floor(i / w));
-      list.push({ depth: a[1], a: a, im: image("o:" + o.obj, table(otab[o.obj]).svg), flip: (+o.rot || 0) % 2 === 1 });
-    }
-    entities.forEach(function (e) {
-      if (!e || typeof e !== "object") return;
-      var a = at(+e.x || 0, +e.y || 0), s = text(e.sprite, "");
-      var src = s.indexOf("img:") === 0 ? "t4:" + s.slice(4) : "";
-      list.push({ depth: a[1], a: a, im: image("s:" + s, src), flip: false, marker: text(e.kind, "npc") });
-    });
-    return list.sort(function (l, r) { return l.depth - r.depth; });
-  }
-  function drawThing(t) {
-    var x = t.a[0] - (iso ? tw / 2 : 0), y = t.a[1] + th - oh + (iso ? 12 : 0);
-    if (t.im) {
-      ctx.save();
-      if (t.flip) { ctx.translate(2 * x + tw, 0); ctx.scale(-1, 1); }
-      ctx.drawImage(t.im, x, y, tw, oh);
-      ctx.restore();
-    } else if (t.marker) {
-      ctx.fillStyle = t.marker === "player" ? "#00ff85" : "#f0c24b";
-      ctx.beginPath(); ctx.arc(x + tw / 2, y + oh - th / 2 - 18, th / 3, 0, 2 * Math.PI); ctx.fill();
-    }
-  }
-  function draw() {
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.fillStyle = "#12141f";
-    ctx.fillRect(0, 0, cv.width, cv.height);
-    ctx.setTransform(scale, 0, 0, scale, -minX * scale, -minY * scale);
-    for (var y = 0; y < h; y++) for (var x = 0; x < w; x++) drawGround(x, y);
-    things().forEach(drawThing);
-  }
-  draw();
-})();
+}
+
+el("start").addEventListener("click", begin);
+el("next").addEventListener("click", function () { enter(state.index + 1, state.world.coins); el("next").blur(); });
+window.addEventListener("keydown", onKey);
+window.addEventListener("keyup", function (e) {
+  var k = keyName(e);
+  state.held = state.held.filter(function (h) { return h !== k; });
+});
+window.addEventListener("blur", function () { state.held = []; });
+window.addEventListener("resize", function () { if (state.playing) resize(); });

@@ -1,5 +1,6 @@
 // Web pages of the site: the device-link approval and the play-test page.
 #include "server/crypto.h"
+#include "server/editor_payload.h"
 #include "server/http_util.h"
 #include "server/link_page.h"
 #include "server/play_page.h"
@@ -50,8 +51,9 @@ void play(Service& s, const httplib::Request& req, httplib::Response& res) {
   auto g = is_id(id) ? s.store().public_game(id) : std::nullopt;
   if (!g) return send_error(res, 404, "no such game");
   const std::string nonce = random_token();
-  std::string page =
-      play_page(g->name, jr::parse_object(g->def), jr::parse_object(g->palette), nonce, req.has_param("preview"));
+  // A game without a palette of its own is played with the house palette of its view, as the
+  // editor is served it.
+  std::string page = play_page(g->name, jr::parse_object(g->def), game_palette(*g), nonce, req.has_param("preview"));
   send_html(res, 200, page, play_page_csp(nonce));
 }
 }  // namespace
@@ -59,5 +61,7 @@ void play(Service& s, const httplib::Request& req, httplib::Response& res) {
 void add_page_routes(httplib::Server& svr, Service& s) {
   svr.Get("/link", [](const httplib::Request& req, httplib::Response& res) { link_form(req, res); });
   svr.Post("/link", [&s](const httplib::Request& req, httplib::Response& res) { link_approve(s, req, res); });
+  // Browsers ask every page's site for an icon; an empty answer keeps their consoles free of errors.
+  svr.Get("/favicon.ico", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
   svr.Get(R"(/play/([^/]+))", [&s](const httplib::Request& req, httplib::Response& res) { play(s, req, res); });
 }

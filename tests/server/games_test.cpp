@@ -30,7 +30,9 @@ TEST_F(Games, EditorPayloadCarriesTheHouseKit) {
   EXPECT_EQ(jr::str(p, "template"), "iso");
   EXPECT_TRUE(jr::object(jr::object(p, "palette"), "ground").contains("grass"));
   EXPECT_EQ(jr::list(p, "startScreenPresets").size(), 10u);
-  EXPECT_EQ(jr::list(p, "levelPresets").size(), 1u);
+  std::vector<std::string> presets;
+  for (const Json& l : jr::list(p, "levelPresets")) presets.push_back(jr::str(l, "id"));
+  EXPECT_EQ(presets, (std::vector<std::string>{"village", "forest", "beach", "room", "snowpath"}));
   EXPECT_TRUE(jr::list(jr::object(p, "studio"), "cast").empty());
 }
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+
 #include <regex>
 
 namespace {
@@ -20,7 +21,8 @@ class PlayPage : public ::testing::Test {
     Json def = {{"title", "<script>alert(1)</script>"},
                 {"titleScreen", {{"eyebrow", "Tom & \"Jerry\""}, {"subtitle", "</script><b>bold</b>"},
                                  {"startLabel", "Go'n"}, {"accent", "red;background:url(x)"}}},
-                {"maps", {{{"w", 2}, {"h", 1}, {"ground", {"grass", "</script>"}}, {"objects", {nullptr, nullptr}}}}}};
+                {"maps", {{{"name", "</script><b>"}, {"w", 2}, {"h", 1}, {"ground", {"grass", "</script>"}},
+                           {"objects", {nullptr, nullptr}}}}}};
     ASSERT_EQ(w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "x"}, {"def", def}}).status, 200);
   }
   World w;
@@ -62,24 +64,83 @@ TEST_F(PlayPage, OnlyItsOwnScriptMayRun) {
   EXPECT_NE(csp.find("default-src 'none'"), std::string::npos);
 }
 
-// The page's own script, run by node against a recording canvas when node is installed.
-TEST_F(PlayPage, ItsScriptDrawsTheLevel) {
-  const QString node = QStandardPaths::findExecutable("node");
-  if (node.isEmpty()) GTEST_SKIP() << "node is not installed";
-  QTemporaryDir dir;
-  QFile page(dir.filePath("play.html"));
-  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-  page.write(QByteArray::fromStdString(w.svc.call("GET", "/play/" + w.ann_game + "?preview=1").raw));
-  page.close();
-  QProcess p;
-  p.start(node, {QStringLiteral(GL_SOURCE_DIR "/tests/server/play_page_check.js"), page.fileName()});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  Json drawn = jr::parse(p.readAllStandardOutput().toStdString());
-  EXPECT_EQ(jr::whole(drawn, "width"), 192) << "two cells wide, side by side in the isometric view";
-  // One ground from the palette's image, the unknown one as a plain diamond, nothing standing.
-  EXPECT_EQ(jr::whole(jr::object(drawn, "calls"), "drawImage"), 1) << drawn.dump();
-  EXPECT_EQ(jr::whole(jr::object(drawn, "calls"), "fill"), 1) << drawn.dump();
+// The page's own script, run by node against a recording canvas when node is installed: the
+// pictures of one frame, in the order they were drawn.
+class PlayScript : public PlayPage {
+ protected:
+  Json drawn() {
+    const QString node = QStandardPaths::findExecutable("node");
+    if (node.isEmpty()) return Json();
+    QTemporaryDir dir;
+    QFile page(dir.filePath("play.html"));
+    EXPECT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(QByteArray::fromStdString(w.svc.call("GET", "/play/" + w.ann_game + "?preview=1").raw));
+    page.close();
+    QProcess p;
+    p.start(node, {QStringLiteral(GL_SOURCE_DIR "/tests/server/play_page_check.js"), page.fileName()});
+    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return jr::parse(p.readAllStandardOutput().toStdString());
+  }
+  const Json& kit() {
+    if (palette.empty()) palette = jr::object(w.as(w.ann, "GET", "/api/editor/" + w.ann_game).body, "palette");
+    return palette;
+  }
+  std::string art(const char* table, const std::string& id) { return jr::str(jr::object(jr::object(kit(), table), id), "svg"); }
+  Json palette;
+};
+
+TEST_F(PlayScript, DrawsTheKnownGroundAndNothingForAnUnknownOne) {
+  const Json d = drawn();
+  if (d.is_null()) GTEST_SKIP() << "node is not installed";
+  ASSERT_EQ(jr::list(d, "draws").size(), 1u) << d.dump();
+  EXPECT_EQ(jr::list(d, "draws")[0], art("ground", "grass"));
+}
+
+// Ground first; then by depth, objects before characters at equal depth: a character at (2.3, 4)
+// stands in front of the object at (3, 3), one at (4, 1) behind it.
+TEST_F(PlayScript, DrawsInTheEditorsDepthOrder) {
+  const std::string object = jr::object(kit(), "objects").begin().key();
+  Json objects(25, nullptr);
+  objects[3 * 5 + 3] = {{"obj", object}, {"rot", 1}};
+  const Json entities = {{{"kind", "npc"}, {"sprite", "char:4:0:0:0"}, {"x", 2.3}, {"y", 4}},
+                         {{"kind", "npc"}, {"sprite", "char:1:0:0:0"}, {"x", 4}, {"y", 1}},
+                         {{"kind", "npc"}, {"sprite", "char:3:0:0:0"}, {"x", 0}, {"y", 0}}};
+  const Json def = {{"maps", {{{"w", 5}, {"h", 5}, {"ground", Json(std::vector<std::string>(25, "grass"))},
+                               {"objects", objects}, {"entities", entities}}}}};
+  ASSERT_EQ(w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "x"}, {"def", def}}).status, 200);
+  const Json d = drawn();
+  if (d.is_null()) GTEST_SKIP() << "node is not installed";
+  std::vector<std::string> order;
+  for (const Json& src : jr::list(d, "draws")) {
+    const std::string s = src.is_string() ? src.get<std::string>() : "";
+    if (s == art("ground", "grass")) order.push_back("ground");
+    else if (s == art("objects", object)) order.push_back("object");
+    else for (const char* skin : {"#d9aa83", "#744936", "#4b3028"})
+      if (s.find(skin) != std::string::npos) order.push_back(skin);
+  }
+  // The window of 1024 by 768 around the map's middle holds all 25 cells.
+  const std::vector<std::string> ground(25, "ground");
+  std::vector<std::string> want = ground;
+  for (const char* t : {"#744936", "#d9aa83", "object", "#4b3028"}) want.push_back(t);
+  EXPECT_EQ(order, want) << d.dump();
+}
+
+// The editor is served the house kit's palette for a game stored without one; the page plays it so.
+TEST_F(PlayPage, AGameStoredWithoutAPaletteIsPlayedWithTheHouseKits) {
+  const std::string sql = "UPDATE games SET palette = '{}' WHERE id = '" + w.ann_game + "'";  // a hex id of ours
+  ASSERT_TRUE(w.run_sql(sql));
+  const std::string page = w.svc.call("GET", "/play/" + w.ann_game).raw;
+  // Found by plain search: std::regex recurses per character and overflows the stack on a page
+  // carrying the whole house kit.
+  const std::string open = "id=\"game-data\">";
+  const size_t from = page.find(open), to = page.find("</script>", from);
+  ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+  const Json ground = jr::parse(page.substr(from + open.size(), to - from - open.size()))["palette"]["ground"];
+  const Json kit = jr::object(jr::object(w.as(w.ann, "GET", "/api/editor/" + w.ann_game).body, "palette"), "ground");
+  ASSERT_FALSE(kit.empty());
+  ASSERT_EQ(ground.size(), kit.size());
+  EXPECT_EQ(ground[0]["art"]["svg"], kit.begin().value()["svg"]);
 }
 
 TEST_F(PlayPage, UnknownGamesAreNotFound) {

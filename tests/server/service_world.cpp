@@ -1,6 +1,9 @@
 #include "server/service_world.h"
 
+#include "support/pg_cluster.h"
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <thread>
@@ -57,4 +60,13 @@ void World::expect_busy_soon(const std::vector<std::pair<ServiceReply, double>>&
     EXPECT_FALSE(r.header("retry-after").empty());
     EXPECT_FALSE(jr::str(r.body, "error").empty());
   }
+}
+
+bool World::run_sql(const std::string& sql) const {
+  if (svc.on_postgres()) return pg_test::run_sql(svc.database(), sql);
+  sqlite3* db = nullptr;
+  const bool ok = sqlite3_open(svc.db_path().toUtf8().constData(), &db) == SQLITE_OK &&
+                  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
 }
