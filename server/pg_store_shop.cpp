@@ -81,25 +81,38 @@ std::optional<std::string> PgStore::put_listing(int64_t user_id, const ListingIn
   });
 }
 
+namespace {
+// The listing and the buyer as committed now, in one query, without locks; found false when either
+// is missing.
+Sale look(PgConn& c, int64_t user_id, const std::string& listing_id) {
+  PgResult r = c.run("SELECT l.seller_id, l.price, l.adult, l.asset_id, l.name, u.coins, u.adult_ok, "
+                     "EXISTS (SELECT 1 FROM owned o WHERE o.user_id = $1 AND o.asset_id = l.asset_id) "
+                     "FROM listings l JOIN users u ON u.id = $1 WHERE l.id = $2",
+                     PgParams().add(user_id).add(listing_id));
+  if (r.rows() == 0) return {};
+  return {true, r.whole(0, 0), r.whole(0, 1), r.truth(0, 2), r.text(0, 3), r.text(0, 4),
+          r.truth(0, 6), r.truth(0, 7), r.whole(0, 5)};
+}
+
+bool moves_nothing(const Transfer& t) { return t.outcome == Outcome::Ok && t.charge == 0 && t.credit == 0; }
+}  // namespace
+
 Charge PgStore::buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) {
+  // An asset the buyer owns already (ownership is never taken back) that the terms let go for
+  // nothing is answered from a read: nothing is written, nothing locked.
+  const Sale seen = read([&](PgConn& c) { return look(c, user_id, listing_id); });
+  if (seen.found && seen.buyer_owns && moves_nothing(terms(seen)))
+    return Charge{Outcome::Ok, seen.price, seen.asset_id, seen.name};
   return write([&](PgConn& c) {
-    Sale sale;
     // No lock on the listing: a purchase that read the price before a re-price committed is
     // simply the earlier of the two, and charges the price it read. (A shared lock on the one row
     // every buyer of it reads made each purchase write to it.)
-    PgResult l = c.run("SELECT seller_id, asset_id, name, price, adult FROM listings WHERE id = $1",
-                       PgParams().add(listing_id));
-    if (l.rows() == 0) return Charge::refused(terms(sale).outcome);
-    sale = {true, l.whole(0, 0), l.whole(0, 3), l.truth(0, 4), l.text(0, 1), l.text(0, 2)};
-    // A first look, without locks, says whether the seller will be paid. Only then is the seller's
-    // account locked as well, with the buyer's, in the order of their ids, so two purchases
-    // between them cannot deadlock; a purchase that pays nobody locks the buyer alone, and the
-    // store's purchases do not all queue behind one seller.
-    PgResult peek = c.run("SELECT coins, adult_ok, EXISTS (SELECT 1 FROM owned WHERE user_id = $1 AND asset_id = $2) "
-                          "FROM users WHERE id = $1",
-                          PgParams().add(user_id).add(sale.asset_id));
-    if (peek.rows() == 1)
-      sale.buyer_coins = peek.whole(0, 0), sale.buyer_adult_ok = peek.truth(0, 1), sale.buyer_owns = peek.truth(0, 2);
+    Sale sale = look(c, user_id, listing_id);
+    if (!sale.found) return Charge::refused(terms(sale).outcome);
+    // The first look says whether the seller will be paid. Only then is the seller's account
+    // locked as well, with the buyer's, in the order of their ids, so two purchases between them
+    // cannot deadlock; a purchase that pays nobody locks the buyer alone, and the store's
+    // purchases do not all queue behind one seller.
     const bool pays = terms(sale).credit > 0;
     PgResult u = c.run("SELECT id, coins, adult_ok FROM users WHERE id IN ($1, $2) ORDER BY id FOR UPDATE",
                        PgParams().add(user_id).add(pays ? sale.seller : user_id));

@@ -424,6 +424,20 @@ TEST_P(StoreContract, APurchaseShowsTheTermsWhatItReadAndMovesWhatTheyDecide) {
   EXPECT_EQ(s->owned_assets(bob).size(), 1u);
 }
 
+TEST_P(StoreContract, AFreeListingIsGrantedAndAnOwnedOneStaysOwnedWithoutACharge) {
+  const std::string id = ann_lists(0);
+  auto terms = [](const Sale&) { return Transfer{Outcome::Ok, 0, 0}; };
+  ASSERT_EQ(s->buy(bob, id, terms).outcome, Outcome::Ok);
+  ASSERT_EQ(s->owned_assets(bob).size(), 1u) << "nothing paid, but granted";
+  EXPECT_TRUE(s->owned_assets(bob)[0].from_store);
+  Charge again = s->buy(bob, id, terms);
+  EXPECT_EQ(again.outcome, Outcome::Ok);
+  EXPECT_EQ(again.asset_id, listed_asset);
+  EXPECT_EQ(again.name, "Lamp");
+  EXPECT_EQ(s->owned_assets(bob).size(), 1u);
+  EXPECT_EQ(coins(bob), 50);
+}
+
 TEST_P(StoreContract, ARefusedPurchaseChangesNothing) {
   const std::string id = ann_lists(30);
   for (Outcome o : {Outcome::NotFound, Outcome::Short, Outcome::Changed}) {
