@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Answers a second and p99 of the service with bench/service_load at 8 and 64 connections, on SQLite
 # (one instance) and on PostgreSQL (one, two and four instances on one database): GET /api/projects,
-# GET of a 1 MB game, PUT of a 100 KB game (each connection its own game), and a purchase (each
-# connection its own buyer, of a sprite that buyer owns: the whole transaction, no coins move).
+# GET of a 1 MB game, PUT of a 100 KB game (each connection its own account and game), and a
+# purchase (each connection its own buyer, of a sprite that buyer owns, as the editor's ADD TO GAME
+# of an owned sprite asks: nothing moves).
 #
 # Usage: scripts/scale_bench.sh [BUILD_DIR] [SECONDS]
 # Cores: instance i runs on core i, PostgreSQL on 4-8, the load client on 9-14 (override with
@@ -77,9 +78,13 @@ prepare() {
   curl -s -o /dev/null -X PUT "$base$big" -H "Authorization: Bearer $token" -H 'Content-Type: application/json' \
     --data-binary "@$work/big.json"
   echo "/api/editor/${big##*/}" >"$work/big_path"
-  tail -n +2 "$work/games" >"$work/put_paths"
   : >"$work/buyers"
-  for b in $(seq 64); do login "buyer$b@example.com" pw >>"$work/buyers"; done
+  : >"$work/put_paths"
+  for b in $(seq 64); do
+    t=$(login "buyer$b@example.com" pw)
+    echo "$t" >>"$work/buyers"
+    curl -s "$base/api/projects" -H "Authorization: Bearer $t" | json '"/api/projects/" + d["projects"][0]["id"]' >>"$work/put_paths"
+  done
   listing=$(curl -s "$base/api/shop" -H "Authorization: Bearer $token" | json '[l["id"] for l in d["items"] if l["name"] == "Wandering bard"][0]')
   echo "{\"listingId\":\"$listing\"}" >"$work/buy.json"
   while read -r t; do
@@ -104,8 +109,8 @@ measure() {
   for c in 8 64; do
     run "GET /api/projects" "$c" --path /api/projects --header "Authorization: Bearer $(cat "$work/token")"
     run "GET 1 MB game" "$c" --path "$(cat "$work/big_path")" --header "Authorization: Bearer $(cat "$work/token")"
-    run "PUT 100 KB game" "$c" --method PUT --paths-file "$work/put_paths" --body-file "$work/put.json" \
-      --header "Authorization: Bearer $(cat "$work/token")"
+    run "PUT 100 KB game" "$c" --method PUT --paths-file "$work/put_paths" --tokens-file "$work/buyers" \
+      --body-file "$work/put.json"
     run "POST /api/shop/buy" "$c" --method POST --path /api/shop/buy --tokens-file "$work/buyers" --body-file "$work/buy.json"
   done
   stop_all

@@ -111,13 +111,16 @@ void PgStore::forget_versions(PgConn& c, const std::string& game_id, const Histo
 void PgStore::trim_history(PgConn& c, int64_t user_id, int64_t quota) {
   PgResult total = c.run("SELECT COALESCE(SUM(size), 0) FROM versions WHERE owner_id = $1", PgParams().add(user_id));
   int64_t bytes = total.whole(0, 0);
-  if (bytes <= quota) return;
-  PgResult old = c.run("SELECT v.id, v.size FROM versions v JOIN games g ON g.id = v.game_id "
-                       "WHERE v.owner_id = $1 AND v.revision <> g.revision ORDER BY v.saved_at, v.revision",
-                       PgParams().add(user_id));
-  for (int i = 0; i < old.rows() && bytes > quota; ++i) {
-    c.run("DELETE FROM versions WHERE id = $1", PgParams().add(old.text(i, 0)));
-    bytes -= old.whole(i, 1);
+  // A few of the oldest at a time: a save usually pushes out one or two, not the whole history.
+  while (bytes > quota) {
+    PgResult old = c.run("SELECT v.id, v.size FROM versions v JOIN games g ON g.id = v.game_id "
+                         "WHERE v.owner_id = $1 AND v.revision <> g.revision ORDER BY v.saved_at, v.revision LIMIT 16",
+                         PgParams().add(user_id));
+    if (old.rows() == 0) return;
+    for (int i = 0; i < old.rows() && bytes > quota; ++i) {
+      c.run("DELETE FROM versions WHERE id = $1", PgParams().add(old.text(i, 0)));
+      bytes -= old.whole(i, 1);
+    }
   }
 }
 

@@ -341,6 +341,18 @@ TEST_P(StoreContract, OverItsQuotaAnAccountLosesItsOldestVersionsButNoCurrentOne
   EXPECT_EQ(s->versions(bob, a.id), std::nullopt);
 }
 
+TEST_P(StoreContract, AQuotaFarBelowTheHistoryForgetsAllButTheCurrentAtOnce) {
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  for (int n = 1; n <= 40; ++n) s->save_game(ann, g.id, {std::to_string(n)}, at(kNow + n));
+  SaveContext c = at(kNow + 100);
+  c.account_quota = 1;
+  ASSERT_TRUE(saved(s->save_game(ann, g.id, {std::string("last")}, c)));
+  const std::vector<VersionInfo> left = s->versions(ann, g.id).value();
+  ASSERT_EQ(left.size(), 1u) << "forty-one older versions went in one save";
+  EXPECT_EQ(left[0].revision, 42);
+}
+
 TEST_P(StoreContract, AssetsKeepTheirBytesAndTheirOwners) {
   Asset a = asset("bear");
   s->add_asset(ann, a);
