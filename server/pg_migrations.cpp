@@ -4,7 +4,7 @@
 
 namespace {
 // Never edit a migration that has shipped: add the next one.
-const std::array<const char*, 3> kMigrations = {
+const std::array<const char*, 4> kMigrations = {
     // 1: accounts, sessions, link codes, games, assets and the store. A game's texts are read far
     // more often than written: they are kept out of line uncompressed, so a read costs no inflate.
     R"(
@@ -83,6 +83,14 @@ CREATE TABLE login_attempts(
 CREATE INDEX login_attempts_email ON login_attempts(email, at);
 CREATE INDEX login_attempts_address ON login_attempts(address, at);
 CREATE INDEX login_attempts_at ON login_attempts(at);
+)",
+    // 4: kept versions compressed with lz4, a quarter cheaper a save than the default pglz, where
+    // the server was built with it (else they stay as they are).
+    R"(
+DO $$ BEGIN
+  ALTER TABLE versions ALTER COLUMN def SET COMPRESSION lz4, ALTER COLUMN studio SET COMPRESSION lz4;
+EXCEPTION WHEN feature_not_supported THEN NULL;
+END $$;
 )",
 };
 

@@ -43,6 +43,25 @@ TEST_F(PgDatabase, AnOlderSchemaOpensAtTheLatestAndKeepsItsRows) {
   EXPECT_EQ(pg_schema_of(c), pg_latest_schema());
 }
 
+TEST_F(PgDatabase, GameTextsAreKeptUncompressedAndTheirVersionsWithLz4) {
+  PgStore store(info(), 2);
+  const int64_t ann = store.add_user("ann@example.com", "h", 0).value();
+  Game g{"0123456789abcdef0123456789abcdef", "G", "iso", "{}", "{}", "{}", false, 1};
+  store.add_game(ann, g);
+  const std::string big = "{\"t\":\"" + std::string(200000, 'x') + "\"}";
+  SaveContext c;
+  c.now = 2;
+  store.save_game(ann, g.id, {std::nullopt, big}, c);
+  PgConn conn(info());
+  PgResult r = conn.run("SELECT pg_column_compression(def), pg_column_size(def) FROM games WHERE id = $1",
+                        PgParams().add(g.id));
+  EXPECT_TRUE(r.null(0, 0)) << "read often: stored out of line as it is";
+  EXPECT_GE(r.whole(0, 1), 200000);
+  PgResult v = conn.run("SELECT pg_column_compression(def) FROM versions WHERE game_id = $1 AND revision = 2",
+                        PgParams().add(g.id));
+  EXPECT_EQ(v.text(0, 0), "lz4");
+}
+
 TEST_F(PgDatabase, ANewerSchemaIsRefusedWithOneLineAndKept) {
   {
     PgConn c(info());
