@@ -1,4 +1,6 @@
-// The whole bottom shelf rebuilt with 200 cards (100 palette objects, 100 placeables), as a chip press does.
+// The whole bottom shelf rebuilt as a chip press does: 200 cards (100 palette objects, 100
+// placeables), and 1,000 placeables whose images are still on their way.
+#include "common/settings.h"
 #include "sample/sample_project.h"
 #include "zevador_edit/shelf/bottom.h"
 #include "zevador_edit/workspace/editor.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QTcpServer>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,9 +24,10 @@ Json two_hundred_cards() {
   return p;
 }
 
-void BM_BottomShelf200Cards(benchmark::State& state) {
+// An editor in BUILD on payload whose bottom shelf is rebuilt once per iteration.
+void rebuild_shelf(benchmark::State& state, Json payload) {
   Editor ed;
-  ed.setup(nullptr, QStringLiteral("bench"), two_hundred_cards());
+  ed.setup(nullptr, QStringLiteral("bench"), std::move(payload));
   ed.resize(1280, 800);
   ed.show();
   ed.start();
@@ -37,9 +41,27 @@ void BM_BottomShelf200Cards(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
+
+void BM_BottomShelf200Cards(benchmark::State& state) { rebuild_shelf(state, two_hundred_cards()); }
+
+// 1,000 placeables whose images are fetched from a site that accepts and never answers: every
+// card's picture is still on its way at every rebuild.
+void BM_BottomShelf1000PendingImages(benchmark::State& state) {
+  QTcpServer silent;
+  silent.listen(QHostAddress::LocalHost);
+  set_site(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+  Json p = _smoke_data(true);
+  for (int i = 0; i < 1000; ++i) {
+    const std::string id = "a" + std::to_string(i);
+    p["placeables"].push_back({{"kind", "npc"}, {"refId", id}, {"name", "Asset " + std::to_string(i)},
+                               {"sprite", "img:" + id}, {"svg", "t4:" + id}});
+  }
+  rebuild_shelf(state, std::move(p));
+}
 }  // namespace
 
 BENCHMARK(BM_BottomShelf200Cards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BottomShelf1000PendingImages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

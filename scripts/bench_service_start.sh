@@ -3,7 +3,10 @@
 # a definition of about 1 MB to $dir/big.json. Sets dir, pid, port, base, token, game.
 dir=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$dir"' EXIT
-"$build/zodaro-service" --port 0 --db "$dir/s.db" --demo --cheap-hash ${service_args:-} >"$dir/out" &
+service=("$build/zodaro-service" --port 0 --db "$dir/s.db" --demo --cheap-hash ${service_args:-})
+# SERVICE_CPUS (a taskset list) pins the service; taskset execs it, so $! stays the service.
+[ -n "${SERVICE_CPUS:-}" ] && service=(taskset -c "$SERVICE_CPUS" "${service[@]}")
+"${service[@]}" >"$dir/out" &
 pid=$!
 until grep -q '^listening on' "$dir/out" 2>/dev/null; do sleep 0.1; done
 port=$(sed -n 's/^listening on .*:\([0-9]*\)$/\1/p' "$dir/out")

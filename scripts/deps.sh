@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS="cmake ninja-build g++ pkg-config \
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qtkeychain-qt6-dev qcoro-qt6-dev \
-  nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev libsodium-dev \
+  nlohmann-json3-dev libboost1.81-dev libcpp-httplib-dev libsqlite3-dev libsodium-dev \
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-symbola \
   gnome-keyring dbus dbus-x11 libsecret-tools xvfb webp libpng-dev libisal-dev \
   chromium chromium-driver nodejs postgresql libpq-dev"

@@ -5,14 +5,14 @@
 #include "server/revisions.h"
 
 namespace {
-std::vector<std::string> header_lines(const httplib::Request& req, const char* name) {
+std::vector<std::string> header_lines(const http::Request& req, const char* name) {
   std::vector<std::string> out;
   for (auto [it, end] = req.headers.equal_range(name); it != end; ++it) out.push_back(it->second);
   return out;
 }
 }  // namespace
 
-void save_and_answer(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user,
+void save_and_answer(Service& s, const http::Request& req, http::Response& res, int64_t user,
                      const std::string& game_id, const GameUpdate& u, bool keep_all) {
   const IfMatch m = parse_if_match(header_lines(req, "If-Match"));
   if (m.kind == IfMatch::Kind::Malformed)

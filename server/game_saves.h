@@ -6,5 +6,5 @@
 /// Saves u into the account's game and answers: 200 with the new revision and ETag, 404, 409 with
 /// the stored revision, 400 for a malformed If-Match. A restore passes keep_all, so the save
 /// forgets no version.
-void save_and_answer(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user,
+void save_and_answer(Service& s, const http::Request& req, http::Response& res, int64_t user,
                      const std::string& game_id, const GameUpdate& u, bool keep_all = false);

@@ -2,32 +2,32 @@
 
 #include <chrono>
 
-void send_json(httplib::Response& res, int status, const Json& body) { send_json_text(res, status, jr::dump(body)); }
+void send_json(http::Response& res, int status, const Json& body) { send_json_text(res, status, jr::dump(body)); }
 
-void send_json_text(httplib::Response& res, int status, const std::string& text) {
+void send_json_text(http::Response& res, int status, std::string text) {
   res.status = status;
   res.set_header("Cache-Control", "no-store");
-  res.set_content(text, "application/json");
+  res.set_content(std::move(text), "application/json");
 }
 
-void send_error(httplib::Response& res, int status, const std::string& message) {
+void send_error(http::Response& res, int status, const std::string& message) {
   send_json(res, status, Json{{"error", message}});
 }
 
-bool read_body(const httplib::Request& req, httplib::Response& res, Json& out) {
+bool read_body(const http::Request& req, http::Response& res, Json& out) {
   out = req.body.empty() ? Json::object() : jr::parse(req.body);
   if (out.is_object()) return true;
   send_error(res, 400, out.is_discarded() ? "the body is not valid JSON, or nested deeper than " + std::to_string(jr::kMaxDepth) : "the body must be a JSON object");
   return false;
 }
 
-std::string bearer_token(const httplib::Request& req) {
+std::string bearer_token(const http::Request& req) {
   const std::string h = req.get_header_value("Authorization");
   const std::string prefix = "Bearer ";
   return h.compare(0, prefix.size(), prefix) == 0 ? h.substr(prefix.size()) : std::string();
 }
 
-void send_html(httplib::Response& res, int status, const std::string& html, const std::string& csp) {
+void send_html(http::Response& res, int status, const std::string& html, const std::string& csp) {
   res.status = status;
   res.set_header("Content-Security-Policy", csp);
   res.set_header("X-Frame-Options", "DENY");

@@ -1,23 +1,23 @@
 #pragma once
-// Small helpers for JSON answers and errors on cpp-httplib responses.
+// Small helpers for JSON answers and errors.
 #include "common/json_read.h"
 
-#include <httplib.h>
+#include "server/http/router.h"
 
 #include <string>
 
 /// Answers status with the JSON text of body.
-void send_json(httplib::Response& res, int status, const Json& body);
+void send_json(http::Response& res, int status, const Json& body);
 /// Sends text that is JSON already.
-void send_json_text(httplib::Response& res, int status, const std::string& text);
+void send_json_text(http::Response& res, int status, std::string text);
 /// Answers status with {"error": message}.
-void send_error(httplib::Response& res, int status, const std::string& message);
+void send_error(http::Response& res, int status, const std::string& message);
 /// Parses the request body as a JSON object; answers 400 and gives false when it is not one.
-bool read_body(const httplib::Request& req, httplib::Response& res, Json& out);
+bool read_body(const http::Request& req, http::Response& res, Json& out);
 /// The bearer token of the Authorization header, or "".
-std::string bearer_token(const httplib::Request& req);
+std::string bearer_token(const http::Request& req);
 /// Answers an HTML page with headers that keep it from being framed or sniffed.
-void send_html(httplib::Response& res, int status, const std::string& html, const std::string& csp);
+void send_html(http::Response& res, int status, const std::string& html, const std::string& csp);
 /// Milliseconds since the Unix epoch.
 int64_t now_ms();
 /// s without blanks, tabs and line breaks at either end.

@@ -2,16 +2,18 @@
 #include "server/crypto.h"
 #include "server/demo.h"
 #include "server/editor_payload.h"
-#include "server/http_server.h"
+#include "server/http/server.h"
 #include "server/http_util.h"
 #include "server/options.h"
 #include "server/service.h"
 #include "server/store_open.h"
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -38,6 +40,34 @@ std::string default_site(const Options& o, int port) {
   return "http://" + host + ":" + std::to_string(port);
 }
 
+// Every connection is a file: take what the system allows, and keep the cap within it.
+size_t connection_cap(size_t wanted) {
+  constexpr rlim_t kSpare = 64;  // the database, the log files and the listening socket
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+  getrlimit(RLIMIT_NOFILE, &files);
+  return files.rlim_cur > 2 * kSpare ? std::min<size_t>(wanted, size_t(files.rlim_cur - kSpare)) : wanted;
+}
+
+http::Limits limits_of(const Options& o) {
+  using ms = std::chrono::milliseconds;
+  http::Limits l;
+  l.header_lines = size_t(o.max_header_lines);
+  l.header_bytes = size_t(o.max_header_bytes);
+  l.connections = connection_cap(size_t(o.max_connections));
+  l.per_address = size_t(o.max_connections_per_address);
+  l.head = ms(std::min(o.head_deadline_ms, o.request_deadline_ms));
+  l.request = ms(o.request_deadline_ms);
+  l.idle = ms(o.idle_ms);
+  l.threads = size_t(o.threads);
+  l.body_bytes = size_t(o.body_memory_mb) << 20;
+  // A PostgreSQL read waits on the network: it must not hold up the other connections of its loop.
+  l.reads_may_wait = !o.postgres.empty();
+  return l;
+}
+
 // Binds before seeding the demo, so the app's first requests wait in the backlog instead of failing.
 // SIGINT and SIGTERM are taken by a thread of our own, where stopping is safe.
 int serve(Store& store, const Options& o) {
@@ -46,14 +76,10 @@ int serve(Store& store, const Options& o) {
   sigaddset(&set, SIGINT);
   sigaddset(&set, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
-  ServerLimits limits;
-  limits.request = std::chrono::milliseconds(o.request_deadline_ms);
-  ServiceServer svr(limits);
-  // Head and body leave in two writes; without this the body waits for the client's delayed ACK (~40 ms).
-  svr.set_tcp_nodelay(true);
-  int port = o.port == 0 ? svr.bind_to_any_port(o.bind) : (svr.bind_to_port(o.bind, o.port) ? o.port : -1);
-  if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << " (in use?)\n", 1;
-  svr.widen_backlog();
+  http::Router router;
+  http::Server svr(router, limits_of(o));
+  const int port = svr.listen(o.bind, o.port);
+  if (port <= 0) return std::cerr << "cannot listen on " << o.bind << ":" << o.port << " (in use, or not an address here?)\n", 1;
   if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
   ServiceConfig cfg{o.site.empty() ? default_site(o, port) : o.site, o.token_ttl, o.device_ttl};
   cfg.history_quota_bytes = o.history_quota_mb << 20;
@@ -62,7 +88,7 @@ int serve(Store& store, const Options& o) {
   while (!cfg.site.empty() && cfg.site.back() == '/') cfg.site.pop_back();
   cfg.port = port;
   Service service(store, cfg);
-  service.install(svr);
+  service.install(router);
   std::thread stopper([&svr, set] {
     int sig = 0;
     sigwait(&set, &sig);
@@ -70,10 +96,10 @@ int serve(Store& store, const Options& o) {
   });
   burn_password_check({});  // makes the decoy hash now, so the first unknown email costs what later ones do
   std::cout << "listening on " << o.bind << ":" << port << std::endl;
-  const bool ok = svr.listen_after_bind();
+  svr.run();
   pthread_kill(stopper.native_handle(), SIGTERM);  // wakes the stopper when the server ended on its own
   stopper.join();
-  return ok ? 0 : 1;
+  return 0;
 }
 }  // namespace
 

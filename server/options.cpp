@@ -29,6 +29,7 @@ const std::map<std::string, Setter>& valued_flags() {
       {"--db", [](Options& o, const std::string& v) { o.db = v; return !v.empty(); }},
       {"--store", set_store},
       {"--pg-pool", [](Options& o, const std::string& v) { return to_number(v, 1, 1000, o.pg_pool); }},
+      {"--db-wait-ms", [](Options& o, const std::string& v) { return to_number(v, 100, 600000, o.db_wait_ms); }},
       {"--bind", [](Options& o, const std::string& v) { o.bind = v; return !v.empty(); }},
       {"--site", [](Options& o, const std::string& v) { o.site = v; return !v.empty(); }},
       {"--add-user", [](Options& o, const std::string& v) { o.add_user = v; return !v.empty(); }},
@@ -38,6 +39,17 @@ const std::map<std::string, Setter>& valued_flags() {
       {"--device-ttl", [](Options& o, const std::string& v) { return to_number(v, 0, 86400, o.device_ttl); }},
       {"--request-deadline-ms", [](Options& o, const std::string& v) {
          return to_number(v, 50, 3600000, o.request_deadline_ms); }},
+      {"--head-deadline-ms", [](Options& o, const std::string& v) { return to_number(v, 50, 3600000, o.head_deadline_ms); }},
+      {"--idle-ms", [](Options& o, const std::string& v) { return to_number(v, 50, 3600000, o.idle_ms); }},
+      {"--max-header-lines", [](Options& o, const std::string& v) { return to_number(v, 1, 100000, o.max_header_lines); }},
+      {"--max-header-bytes", [](Options& o, const std::string& v) {
+         return to_number(v, 1024, 1 << 20, o.max_header_bytes); }},
+      {"--max-connections", [](Options& o, const std::string& v) { return to_number(v, 1, 1000000, o.max_connections); }},
+      {"--max-connections-per-address", [](Options& o, const std::string& v) {
+         return to_number(v, 1, 1000000, o.max_connections_per_address); }},
+      {"--threads", [](Options& o, const std::string& v) { return to_number(v, 1, 256, o.threads); }},
+      // At least one body of the largest size must fit.
+      {"--body-memory-mb", [](Options& o, const std::string& v) { return to_number(v, 8, 1 << 20, o.body_memory_mb); }},
       {"--history-quota-mb", [](Options& o, const std::string& v) {
          return to_number(v, 1, 1 << 20, o.history_quota_mb); }},
       {"--trusted-proxy", [](Options& o, const std::string& v) { return !v.empty() && (o.trusted_proxies.push_back(v), true); }},
@@ -52,7 +64,9 @@ const char* usage_text() {
          "       --store=sqlite:<file> | --store=postgresql://... [--pg-pool 16] in place of --db; [--game-cache-mb 64]\n"
          "       [--trusted-proxy ADDR ...]: X-Forwarded-For from ADDR names the client\n"
          "       zodaro-service --db <file> --add-user EMAIL [--coins N] [--games N]   (password on stdin)\n"
-         "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS --request-deadline-ms MS\n";
+         "limits: --max-header-lines N --max-header-bytes N --max-connections N --max-connections-per-address N\n"
+         "        --head-deadline-ms MS --request-deadline-ms MS --idle-ms MS --threads N --body-memory-mb N\n"
+         "test settings: --cheap-hash --token-ttl SECONDS --device-ttl SECONDS\n";
 }
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {

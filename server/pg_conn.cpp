@@ -1,5 +1,8 @@
 #include "server/pg_conn.h"
 
+#include <poll.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -62,7 +65,7 @@ int64_t PgResult::whole(int row, int col) const {
 
 bool PgResult::truth(int row, int col) const { return PQgetvalue(r_.get(), row, col)[0] == 't'; }
 
-PgConn::PgConn(const std::string& conninfo) {
+PgConn::PgConn(const std::string& conninfo, std::chrono::milliseconds answer_wait) : answer_wait_(answer_wait) {
   // Defaults first: the caller's own words, expanded from dbname, override them.
   const char* keys[] = {"connect_timeout", "application_name", "tcp_user_timeout", "keepalives_idle",
                         "client_encoding", "dbname",           nullptr};
@@ -74,6 +77,7 @@ PgConn::PgConn(const std::string& conninfo) {
     throw StoreUnavailable(Why::Gone, msg);
   }
   PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);  // the service logs nothing
+  PQsetnonblocking(conn_, 1);  // every wait is ours to bound
   exec_fixed("SET idle_in_transaction_session_timeout = '30s'");
 }
 
@@ -87,8 +91,60 @@ void PgConn::fail(PGresult* r, const char* what) {
   raise(code, msg, !ok());
 }
 
+void PgConn::wait_for(short events, std::chrono::steady_clock::time_point until) {
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd p{PQsocket(conn_), events, 0};
+    const int n = left.count() > 0 ? ::poll(&p, 1, int(left.count())) : 0;
+    if (n > 0) return;
+    if (n < 0 && errno == EINTR) continue;
+    // Given up with its connection: a later statement must never read this one's late answer, and a
+    // transaction on it ends with it on the server.
+    PQfinish(conn_);
+    conn_ = nullptr;
+    throw StoreUnavailable(Why::Gone, "the database did not answer within " + std::to_string(answer_wait_.count()) + " ms");
+  }
+}
+
+PGresult* PgConn::await(const char* what) {
+  const auto until = std::chrono::steady_clock::now() + answer_wait_;
+  for (int f; (f = PQflush(conn_)) != 0;) {
+    if (f < 0) fail(nullptr, what);
+    wait_for(POLLOUT | POLLIN, until);
+    if (!PQconsumeInput(conn_)) fail(nullptr, what);
+  }
+  PGresult* kept = nullptr;
+  auto failed = [](PGresult* r) {
+    const auto st = PQresultStatus(r);
+    return st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK;
+  };
+  for (;;) {
+    while (PQisBusy(conn_)) {
+      try {
+        wait_for(POLLIN, until);
+      } catch (...) {
+        PQclear(kept);
+        throw;
+      }
+      if (!PQconsumeInput(conn_)) {
+        PQclear(kept);
+        fail(nullptr, what);
+      }
+    }
+    PGresult* r = PQgetResult(conn_);
+    if (!r) return kept;
+    if (kept && failed(kept)) {
+      PQclear(r);
+      continue;
+    }
+    PQclear(kept);
+    kept = r;
+  }
+}
+
 void PgConn::exec_fixed(const char* sql) {
-  PGresult* r = PQexec(conn_, sql);
+  if (!PQsendQuery(conn_, sql)) fail(nullptr, "exec");
+  PGresult* r = await("exec");
   const auto st = PQresultStatus(r);
   if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) fail(r, "exec");
   PQclear(r);
@@ -99,20 +155,28 @@ PgResult PgConn::run(const std::string& sql, const PgParams& p, bool binary_rows
   if (it == prepared_.end()) {
     std::string name = std::to_string(prepared_.size());
     name.insert(0, 1, 's');
-    PGresult* r = PQprepare(conn_, name.c_str(), sql.c_str(), p.count(), nullptr);
+    if (!PQsendPrepare(conn_, name.c_str(), sql.c_str(), p.count(), nullptr)) fail(nullptr, "prepare");
+    PGresult* r = await("prepare");
     if (PQresultStatus(r) != PGRES_COMMAND_OK) fail(r, "prepare");
     PQclear(r);
     it = prepared_.emplace(sql, name).first;
   }
-  PGresult* r = PQexecPrepared(conn_, it->second.c_str(), p.count(), p.values(), p.lengths(), p.formats(),
-                               binary_rows ? 1 : 0);
+  if (!PQsendQueryPrepared(conn_, it->second.c_str(), p.count(), p.values(), p.lengths(), p.formats(),
+                           binary_rows ? 1 : 0))
+    fail(nullptr, "query");
+  PGresult* r = await("query");
   const auto st = PQresultStatus(r);
   if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) fail(r, "query");
   return PgResult(r);
 }
 
 void PgConn::rollback() {
-  if (ok()) PQclear(PQexec(conn_, "ROLLBACK"));
+  if (!ok()) return;
+  try {
+    exec_fixed("ROLLBACK");
+  } catch (const std::exception&) {
+    // A connection that cannot roll back is given up or broken; either way its transaction ends.
+  }
 }
 
 PgTx::~PgTx() {

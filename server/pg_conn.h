@@ -7,6 +7,7 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -61,8 +62,10 @@ class PgResult {
 class PgConn {
  public:
   /// Connects with conninfo (a postgresql:// address or key=value words); throws StoreUnavailable
-  /// when the server cannot be reached.
-  explicit PgConn(const std::string& conninfo);
+  /// when the server cannot be reached. A statement whose answer has not come within answer_wait
+  /// is given up with the connection (StoreUnavailable): a server that stops answering holds no
+  /// request for longer.
+  explicit PgConn(const std::string& conninfo, std::chrono::milliseconds answer_wait = std::chrono::seconds(5));
   ~PgConn();
   PgConn(const PgConn&) = delete;
   PgConn& operator=(const PgConn&) = delete;
@@ -79,7 +82,13 @@ class PgConn {
 
  private:
   [[noreturn]] void fail(PGresult* r, const char* what);
+  /// Sends what was queued and collects its results within the answer wait: the first that
+  /// failed, else the last.
+  PGresult* await(const char* what);
+  /// Waits for the socket until the deadline; past it, gives the connection up and throws.
+  void wait_for(short events, std::chrono::steady_clock::time_point until);
   PGconn* conn_ = nullptr;
+  std::chrono::milliseconds answer_wait_;
   std::unordered_map<std::string, std::string> prepared_;  // sql to statement name
 };
 

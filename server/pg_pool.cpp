@@ -1,9 +1,9 @@
 #include "server/pg_pool.h"
 
-PgPool::PgPool(std::string conninfo, size_t size, std::chrono::milliseconds wait)
-    : conninfo_(std::move(conninfo)), wait_(wait), slots_(size) {
+PgPool::PgPool(std::string conninfo, size_t size, std::chrono::milliseconds wait, std::chrono::milliseconds answer_wait)
+    : conninfo_(std::move(conninfo)), wait_(wait), answer_wait_(answer_wait), slots_(size) {
   for (size_t i = size; i-- > 0;) free_.push_back(i);
-  slots_[0] = std::make_unique<PgConn>(conninfo_);
+  slots_[0] = std::make_unique<PgConn>(conninfo_, answer_wait_);
 }
 
 PgPool::Lease PgPool::lease() {
@@ -18,7 +18,7 @@ PgPool::Lease PgPool::lease() {
   if (!slots_[slot] || !slots_[slot]->ok()) {
     slots_[slot].reset();
     try {
-      slots_[slot] = std::make_unique<PgConn>(conninfo_);
+      slots_[slot] = std::make_unique<PgConn>(conninfo_, answer_wait_);
     } catch (...) {
       give_back(slot);
       throw;

@@ -12,9 +12,10 @@
 
 class PgPool {
  public:
-  /// Up to size connections to conninfo; a caller waits at most wait for one (then busy). Opens
-  /// the first at once, so a server that cannot be reached is known at start (StoreUnavailable).
-  PgPool(std::string conninfo, size_t size, std::chrono::milliseconds wait);
+  /// Up to size connections to conninfo; a caller waits at most wait for one (then busy), and a
+  /// statement at most answer_wait for its answer. Opens the first at once, so a server that
+  /// cannot be reached is known at start (StoreUnavailable).
+  PgPool(std::string conninfo, size_t size, std::chrono::milliseconds wait, std::chrono::milliseconds answer_wait);
 
   /// One connection for the caller alone until the lease ends.
   class Lease {
@@ -37,7 +38,7 @@ class PgPool {
  private:
   void give_back(size_t slot);
   const std::string conninfo_;
-  const std::chrono::milliseconds wait_;
+  const std::chrono::milliseconds wait_, answer_wait_;
   std::vector<std::unique_ptr<PgConn>> slots_;  // empty: not open (yet, or since it broke)
   std::vector<size_t> free_;
   std::mutex mu_;

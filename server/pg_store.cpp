@@ -7,7 +7,8 @@ namespace {
 constexpr std::chrono::milliseconds kPoolWait{1500};
 }  // namespace
 
-PgStore::PgStore(const std::string& conninfo, size_t pool_size) : pool_(conninfo, pool_size, kPoolWait) {
+PgStore::PgStore(const std::string& conninfo, size_t pool_size, std::chrono::milliseconds answer_wait)
+    : pool_(conninfo, pool_size, kPoolWait, answer_wait) {
   auto c = pool_.lease();
   pg_migrate(*c);
 }

@@ -11,8 +11,10 @@
 class PgStore final : public Store {
  public:
   /// Connects (pool_size connections at most), brings the schema up to date; throws when the
-  /// server cannot be reached or the schema is newer than this program.
-  PgStore(const std::string& conninfo, size_t pool_size);
+  /// server cannot be reached or the schema is newer than this program. A statement that has no
+  /// answer within answer_wait is given up (StoreUnavailable).
+  PgStore(const std::string& conninfo, size_t pool_size,
+          std::chrono::milliseconds answer_wait = std::chrono::seconds(5));
 
   std::optional<int64_t> add_user(const std::string& email, const std::string& pw_hash, int64_t coins) override;
   std::optional<Credentials> credentials(const std::string& email) override;

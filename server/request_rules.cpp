@@ -12,21 +12,21 @@ std::string lower(std::string s) {
 }
 
 // "application/json; charset=utf-8" gives "application/json".
-std::string media_type(const httplib::Request& req) {
+std::string media_type(const http::Request& req) {
   const std::string v = req.get_header_value("Content-Type");
   return lower(trim(v.substr(0, v.find(';'))));
 }
 
 // The /link page's form is the one writer that is not the app.
-std::string wanted_type(const httplib::Request& req) {
+std::string wanted_type(const http::Request& req) {
   return req.path == "/link" ? "application/x-www-form-urlencoded" : "application/json";
 }
 
 bool writes(const std::string& method) { return method != "GET" && method != "HEAD" && method != "OPTIONS"; }
 
-httplib::Server::HandlerResponse refuse(httplib::Response& res, int status, const std::string& why) {
+bool refuse(http::Response& res, int status, const std::string& why) {
   send_error(res, status, why);
-  return httplib::Server::HandlerResponse::Handled;
+  return true;
 }
 }  // namespace
 
@@ -38,8 +38,7 @@ std::vector<std::string> own_origins(const std::string& site, int port) {
   return {origin, "http://127.0.0.1" + p, "http://localhost" + p, "http://[::1]" + p};
 }
 
-httplib::Server::HandlerResponse screen_request(const std::vector<std::string>& origins, const httplib::Request& req,
-                                                httplib::Response& res) {
+bool screen_request(const std::vector<std::string>& origins, const http::Request& req, http::Response& res) {
   if (req.has_header("Transfer-Encoding"))
     return refuse(res, 411, "chunked bodies are not accepted; send Content-Length");
   const std::string coding = lower(trim(req.get_header_value("Content-Encoding")));
@@ -51,8 +50,5 @@ httplib::Server::HandlerResponse screen_request(const std::vector<std::string>& 
   }
   if ((req.method == "POST" || req.method == "PUT") && media_type(req) != wanted_type(req))
     return refuse(res, 415, "the body must be sent as " + wanted_type(req));
-  // The library answers each range of a list as its own part; a long list would multiply one
-  // answer many times over. The request object is the server's own, writable one.
-  const_cast<httplib::Request&>(req).ranges.clear();
-  return httplib::Server::HandlerResponse::Unhandled;
+  return false;
 }

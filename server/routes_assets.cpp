@@ -16,7 +16,7 @@ std::string sprite_name(const std::string& prompt) {
   return name.empty() ? "Sprite" : name;
 }
 
-void generate(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void generate(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string project = req.matches[1];
   if (!is_id(project)) return send_error(res, 404, "no such game");
   Json body;
@@ -36,7 +36,7 @@ void generate(Service& s, const httplib::Request& req, httplib::Response& res, i
                        {"name", a.name}, {"price", kGenPrice}});
 }
 
-void image(Service& s, const httplib::Request& req, httplib::Response& res) {
+void image(Service& s, const http::Request& req, http::Response& res) {
   const std::string id = req.matches[1];
   const int frame = std::stoi(req.matches[2]);
   auto png = is_id(id) ? s.store().asset_frame(id, frame) : std::nullopt;
@@ -47,9 +47,9 @@ void image(Service& s, const httplib::Request& req, httplib::Response& res) {
 }
 }  // namespace
 
-void add_asset_routes(httplib::Server& svr, Service& s) {
+void add_asset_routes(http::Router& svr, Service& s) {
   svr.Post(R"(/api/projects/([^/]+)/assets)",
-           s.bearer([&s](const httplib::Request& req, httplib::Response& res, int64_t u) { generate(s, req, res, u); }));
+           s.bearer([&s](const http::Request& req, http::Response& res, int64_t u) { generate(s, req, res, u); }));
   svr.Get(R"(/api/asset/([^/]+)/([0-3]))",
-          [&s](const httplib::Request& req, httplib::Response& res) { image(s, req, res); });
+          [&s](const http::Request& req, http::Response& res) { image(s, req, res); });
 }

@@ -5,7 +5,7 @@
 #include "server/routes.h"
 
 namespace {
-void login(Service& s, const httplib::Request& req, httplib::Response& res) {
+void login(Service& s, const http::Request& req, http::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
@@ -21,7 +21,7 @@ void login(Service& s, const httplib::Request& req, httplib::Response& res) {
   send_json(res, 200, session.answer);
 }
 
-void refresh(Service& s, const httplib::Request& req, httplib::Response& res) {
+void refresh(Service& s, const http::Request& req, http::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
@@ -32,15 +32,15 @@ void refresh(Service& s, const httplib::Request& req, httplib::Response& res) {
     return send_error(res, 401, "the refresh token is unknown or expired; sign in again");
   send_json(res, 200, session.answer);
 }
-void me(Service& s, httplib::Response& res, int64_t user) {
+void me(Service& s, http::Response& res, int64_t user) {
   auto u = s.store().user(user);
   if (!u) return send_error(res, 401, "sign in first");
   send_json(res, 200, {{"email", u->email}, {"coins", u->coins}, {"adultOk", u->adult_ok}});
 }
 }  // namespace
 
-void add_auth_routes(httplib::Server& svr, Service& s) {
+void add_auth_routes(http::Router& svr, Service& s) {
   svr.Post("/api/editor/auth/login", [&s](const auto& req, auto& res) { login(s, req, res); });
   svr.Post("/api/editor/auth/refresh", [&s](const auto& req, auto& res) { refresh(s, req, res); });
-  svr.Get("/api/me", s.bearer([&s](const httplib::Request&, httplib::Response& res, int64_t u) { me(s, res, u); }));
+  svr.Get("/api/me", s.bearer([&s](const http::Request&, http::Response& res, int64_t u) { me(s, res, u); }));
 }

@@ -17,7 +17,7 @@ std::string wait_text(int64_t ms) {
   return std::to_string((s + 59) / 60) + " minutes";
 }
 
-void start(Service& s, const httplib::Request& req, httplib::Response& res) {
+void start(Service& s, const http::Request& req, http::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   const std::string secret = random_token();
@@ -39,7 +39,7 @@ void start(Service& s, const httplib::Request& req, httplib::Response& res) {
   send_error(res, 503, "no free link code was found; try again");
 }
 
-void claim(Service& s, const httplib::Request& req, httplib::Response& res) {
+void claim(Service& s, const http::Request& req, http::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
@@ -61,7 +61,7 @@ void claim(Service& s, const httplib::Request& req, httplib::Response& res) {
 }
 }  // namespace
 
-void add_device_routes(httplib::Server& svr, Service& s) {
+void add_device_routes(http::Router& svr, Service& s) {
   svr.Post("/api/editor/device", [&s](const auto& req, auto& res) { start(s, req, res); });
   svr.Post("/api/editor/device/claim", [&s](const auto& req, auto& res) { claim(s, req, res); });
 }

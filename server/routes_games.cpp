@@ -7,14 +7,14 @@
 #include "server/routes.h"
 
 namespace {
-void list(Service& s, httplib::Response& res, int64_t user) {
+void list(Service& s, http::Response& res, int64_t user) {
   Json games = Json::array();
   for (const GameSummary& g : s.store().games(user))
     games.push_back({{"id", g.id}, {"name", g.name}, {"published", g.published}, {"updatedAt", g.updated_at}});
   send_json(res, 200, {{"projects", games}});
 }
 
-void open(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void open(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string id = req.matches[1];
   auto g = is_id(id) ? s.served_game(user, id) : nullptr;
   if (!g) return send_error(res, 404, "no such game");
@@ -34,7 +34,7 @@ std::optional<GameUpdate> read_update(const Json& body, std::string& error) {
   return r.ok() ? std::optional(u) : std::nullopt;
 }
 
-void save(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void save(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string id = req.matches[1];
   if (!is_id(id)) return send_error(res, 404, "no such game");
   Json body;
@@ -46,7 +46,7 @@ void save(Service& s, const httplib::Request& req, httplib::Response& res, int64
 }
 }  // namespace
 
-void add_game_routes(httplib::Server& svr, Service& s) {
+void add_game_routes(http::Router& svr, Service& s) {
   svr.Get("/api/projects", s.bearer([&s](const auto&, auto& res, int64_t u) { list(s, res, u); }));
   svr.Get(R"(/api/editor/([^/]+))", s.bearer([&s](const auto& req, auto& res, int64_t u) { open(s, req, res, u); }));
   svr.Put(R"(/api/projects/([^/]+))", s.bearer([&s](const auto& req, auto& res, int64_t u) { save(s, req, res, u); }));

@@ -9,7 +9,7 @@ Json info_json(const VersionInfo& v) {
   return {{"id", v.id}, {"revision", v.revision}, {"savedAt", v.saved_at}, {"size", v.size}, {"client", v.client}};
 }
 
-void list(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void list(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string game = req.matches[1];
   auto all = is_id(game) ? s.store().versions(user, game) : std::nullopt;
   if (!all) return send_error(res, 404, "no such game");
@@ -18,13 +18,13 @@ void list(Service& s, const httplib::Request& req, httplib::Response& res, int64
   send_json(res, 200, {{"versions", out}});
 }
 
-std::optional<Version> find(Service& s, const httplib::Request& req, int64_t user) {
+std::optional<Version> find(Service& s, const http::Request& req, int64_t user) {
   const std::string game = req.matches[1], id = req.matches[2];
   return is_id(game) && is_id(id) ? s.store().version(user, game, id) : std::nullopt;
 }
 
 // The texts as saved, passed on without a parse like the editor payload's.
-void show(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void show(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   auto v = find(s, req, user);
   if (!v) return send_error(res, 404, "no such version");
   std::string head = jr::dump(info_json(v->info));
@@ -33,16 +33,16 @@ void show(Service& s, const httplib::Request& req, httplib::Response& res, int64
   send_json_text(res, 200, head + ",\"def\":" + object_text(v->def) + ",\"studio\":" + object_text(v->studio) + "}");
 }
 
-void restore(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void restore(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   auto v = find(s, req, user);
   if (!v) return send_error(res, 404, "no such version");
   save_and_answer(s, req, res, user, req.matches[1], {v->name, v->def, v->studio, v->template_id}, true);
 }
 }  // namespace
 
-void add_history_routes(httplib::Server& svr, Service& s) {
-  using Req = httplib::Request;
-  using Res = httplib::Response;
+void add_history_routes(http::Router& svr, Service& s) {
+  using Req = http::Request;
+  using Res = http::Response;
   svr.Get(R"(/api/projects/([^/]+)/versions)", s.bearer([&s](const Req& q, Res& r, int64_t u) { list(s, q, r, u); }));
   svr.Get(R"(/api/projects/([^/]+)/versions/([^/]+))",
           s.bearer([&s](const Req& q, Res& r, int64_t u) { show(s, q, r, u); }));

@@ -20,16 +20,16 @@ std::string code_of(const std::string& typed) {
   return ours ? code : std::string();
 }
 
-std::string field(const httplib::Request& req, const char* key, size_t max) {
+std::string field(const http::Request& req, const char* key, size_t max) {
   std::string v = req.get_param_value(key);
   return v.size() > max ? std::string() : v;
 }
 
-void link_form(const httplib::Request& req, httplib::Response& res) {
+void link_form(const http::Request& req, http::Response& res) {
   send_html(res, 200, link_form_page(field(req, "code", 16), "", ""), link_page_csp());
 }
 
-void link_approve(Service& s, const httplib::Request& req, httplib::Response& res) {
+void link_approve(Service& s, const http::Request& req, http::Response& res) {
   const std::string typed = field(req, "code", 16), email = normal_email(field(req, "email", 254));
   auto again = [&](int status, const std::string& msg) {
     send_html(res, status, link_form_page(typed, email, msg), link_page_csp());
@@ -46,7 +46,7 @@ void link_approve(Service& s, const httplib::Request& req, httplib::Response& re
   }
 }
 
-void play(Service& s, const httplib::Request& req, httplib::Response& res) {
+void play(Service& s, const http::Request& req, http::Response& res) {
   const std::string id = req.matches[1];
   auto g = is_id(id) ? s.store().public_game(id) : std::nullopt;
   if (!g) return send_error(res, 404, "no such game");
@@ -58,10 +58,10 @@ void play(Service& s, const httplib::Request& req, httplib::Response& res) {
 }
 }  // namespace
 
-void add_page_routes(httplib::Server& svr, Service& s) {
-  svr.Get("/link", [](const httplib::Request& req, httplib::Response& res) { link_form(req, res); });
-  svr.Post("/link", [&s](const httplib::Request& req, httplib::Response& res) { link_approve(s, req, res); });
+void add_page_routes(http::Router& svr, Service& s) {
+  svr.Get("/link", [](const http::Request& req, http::Response& res) { link_form(req, res); });
+  svr.Post("/link", [&s](const http::Request& req, http::Response& res) { link_approve(s, req, res); });
   // Browsers ask every page's site for an icon; an empty answer keeps their consoles free of errors.
-  svr.Get("/favicon.ico", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
-  svr.Get(R"(/play/([^/]+))", [&s](const httplib::Request& req, httplib::Response& res) { play(s, req, res); });
+  svr.Get("/favicon.ico", [](const http::Request&, http::Response& res) { res.status = 204; });
+  svr.Get(R"(/play/([^/]+))", [&s](const http::Request& req, http::Response& res) { play(s, req, res); });
 }

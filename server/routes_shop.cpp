@@ -19,7 +19,7 @@ bool adult_ok(Service& s, int64_t user) {
   return u && u->adult_ok;
 }
 
-void shelf(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void shelf(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string tag = req.get_param_value("tag");
   const bool adult_shelf = tag == "18plus";
   if (!tag.empty() && !adult_shelf && !is_sale_shelf(tag)) return send_error(res, 400, "unknown shelf");
@@ -30,7 +30,7 @@ void shelf(Service& s, const httplib::Request& req, httplib::Response& res, int6
   send_json(res, 200, {{"items", items}, {"adultOk", ok}});
 }
 
-void confirm_age(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void confirm_age(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   Json body;
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
@@ -51,7 +51,7 @@ bool project_ok(Service& s, BodyReader& r, int64_t user) {
   return project.empty() || (is_id(project) && s.store().game(user, project));
 }
 
-void buy(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void buy(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   Json body;
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
@@ -86,7 +86,7 @@ std::optional<ListingInput> read_listing(BodyReader& r) {
   return in;
 }
 
-void sell(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void sell(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   Json body;
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
@@ -101,16 +101,16 @@ void sell(Service& s, const httplib::Request& req, httplib::Response& res, int64
   send_json(res, 200, {{"ok", true}, {"id", *id}});
 }
 
-void unlist(Service& s, const httplib::Request& req, httplib::Response& res, int64_t user) {
+void unlist(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string id = req.get_param_value("id");
   if (!is_id(id) || !s.store().remove_listing(user, id)) return send_error(res, 404, "no listing of yours has that id");
   send_json(res, 200, {{"ok", true}});
 }
 }  // namespace
 
-void add_shop_routes(httplib::Server& svr, Service& s) {
-  using Req = httplib::Request;
-  using Res = httplib::Response;
+void add_shop_routes(http::Router& svr, Service& s) {
+  using Req = http::Request;
+  using Res = http::Response;
   svr.Get("/api/shop", s.bearer([&s](const Req& q, Res& r, int64_t u) { shelf(s, q, r, u); }));
   svr.Post("/api/shop/adult", s.bearer([&s](const Req& q, Res& r, int64_t u) { confirm_age(s, q, r, u); }));
   svr.Post("/api/shop/buy", s.bearer([&s](const Req& q, Res& r, int64_t u) { buy(s, q, r, u); }));

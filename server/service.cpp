@@ -25,19 +25,20 @@ const char* status_text(int status) {
   }
 }
 
-void install_error_answers(httplib::Server& svr) {
-  svr.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-    if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    send_error(res, res.status, status_text(res.status));
-    return httplib::Server::HandlerResponse::Handled;
-  }));
-  svr.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
+void install_error_answers(http::Router& svr) {
+  svr.set_error_answer([](http::Response& res, const std::string& why) {
+    send_error(res, res.status, why.empty() ? status_text(res.status) : why);
+  });
+  svr.set_failure_answer([](http::Response& res, std::exception_ptr ep) {
     try {
       std::rethrow_exception(ep);
     } catch (const StoreUnavailable& e) {
       const int status = e.why == StoreUnavailable::Why::Full ? 507 : 503;
       if (status == 503) res.set_header("Retry-After", "1");
       send_error(res, status, status_text(status));
+    } catch (const std::bad_alloc&) {
+      res.set_header("Retry-After", "1");
+      send_error(res, 503, "the service is short of memory; try again");
     } catch (...) {
       send_error(res, 500, status_text(500));
     }
@@ -54,9 +55,9 @@ std::string normal_email(const std::string& email) {
   return e;
 }
 
-void Service::install(httplib::Server& svr) {
+void Service::install(http::Router& svr) {
   svr.set_payload_max_length(kMaxBody);
-  svr.set_pre_routing_handler([origins = own_origins(cfg_.site, cfg_.port)](const auto& req, auto& res) {
+  svr.set_screen([origins = own_origins(cfg_.site, cfg_.port)](const auto& req, auto& res) {
     return screen_request(origins, req, res);
   });
   install_error_answers(svr);
@@ -69,8 +70,8 @@ void Service::install(httplib::Server& svr) {
   add_page_routes(svr, *this);
 }
 
-httplib::Server::Handler Service::bearer(BearerHandler h) {
-  return [this, h = std::move(h)](const httplib::Request& req, httplib::Response& res) {
+http::Handler Service::bearer(BearerHandler h) {
+  return [this, h = std::move(h)](const http::Request& req, http::Response& res) {
     std::string token = bearer_token(req);
     auto user = token.empty() ? std::nullopt : store_.user_of_id_token(token_digest(token), now_ms());
     if (!user) return send_error(res, 401, "sign in first: the identity token is missing, unknown or expired");
@@ -103,7 +104,7 @@ std::shared_ptr<const ServedGame> Service::served_game(int64_t owner, const std:
   return served;
 }
 
-std::string Service::client_of(const httplib::Request& req) const {
+std::string Service::client_of(const http::Request& req) const {
   std::string forwarded;
   for (auto [it, end] = req.headers.equal_range("X-Forwarded-For"); it != end; ++it)
     forwarded += (forwarded.empty() ? "" : ",") + it->second;

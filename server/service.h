@@ -7,7 +7,7 @@
 #include "server/game_cache.h"
 #include "server/store.h"
 
-#include <httplib.h>
+#include "server/http/router.h"
 
 #include <functional>
 #include <optional>
@@ -39,20 +39,20 @@ struct PasswordCheck {
 
 class Service {
  public:
-  using BearerHandler = std::function<void(const httplib::Request&, httplib::Response&, int64_t user_id)>;
+  using BearerHandler = std::function<void(const http::Request&, http::Response&, int64_t user_id)>;
 
   Service(Store& store, ServiceConfig cfg) : store_(store), cfg_(std::move(cfg)), games_(cfg_.game_cache_bytes) {}
 
   /// Registers every route, the JSON error answers and the body limit on svr.
-  void install(httplib::Server& svr);
+  void install(http::Router& svr);
 
   /// Wraps a handler so it runs only for a live identity token; otherwise answers 401.
-  httplib::Server::Handler bearer(BearerHandler h);
+  http::Handler bearer(BearerHandler h);
   /// Checks a password with constant work for unknown accounts, within the attempt limits (per
   /// email and address, per address, per email), counted in the store so every instance sees them.
   PasswordCheck check_password(const std::string& email, const std::string& password, const std::string& address);
   /// The client's address of a request, for the limits per address (see client_address.h).
-  std::string client_of(const httplib::Request& req) const;
+  std::string client_of(const http::Request& req) const;
   /// Makes new identity and refresh tokens.
   IssuedSession issue_session() const;
   /// The account's game (owner 0: anyone's) made ready to answer, as the database holds it now:

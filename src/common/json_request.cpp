@@ -20,6 +20,7 @@ QCoro::Task<std::optional<Response>> json_request(QNetworkAccessManager* net, Js
   if (!req.url().isValid()) co_return std::nullopt;
   // A redirect would carry the token to wherever it points.
   refuse_redirects(req);
+  ask_plain_answer(req);
   req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
   if (r.token) req.setRawHeader("Authorization", "Bearer " + r.token->toUtf8());
   const QByteArray verb = r.method.toLatin1();
@@ -27,15 +28,17 @@ QCoro::Task<std::optional<Response>> json_request(QNetworkAccessManager* net, Js
                                                   : net->sendCustomRequest(req, verb, r.body);
   if (!reply) co_return std::nullopt;
   limit_request(reply, r.limit_ms);
+  AnswerCap* answer = new AnswerCap(reply, r.max_answer);
   co_await reply.get();
   // The manager's owner went away meanwhile, and the reply with it.
   if (!reply) co_return Response{};
   Response out;
   const auto err = reply->error();
+  const QByteArray body = answer->take();
   // A limit that struck after the status line still means no whole answer came.
-  if (err != QNetworkReply::OperationCanceledError && err != QNetworkReply::TimeoutError) {
+  if (!answer->over() && err != QNetworkReply::OperationCanceledError && err != QNetworkReply::TimeoutError) {
     out.code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (out.code != 0 && r.read_body) out.data = jr::parse_object(reply->readAll().toStdString());
+    if (out.code != 0 && r.read_body) out.data = jr::parse_object(body.toStdString());
   }
   reply->deleteLater();
   co_return out;

@@ -1,6 +1,7 @@
 #include "common/settings.h"
 #include "launcher/first_paint.h"
 #include "launcher/launcher.h"
+#include "zevador_edit/shelf/texture_budget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("RO Zodaro"));
   const QStringList args = user_args(QCoreApplication::arguments());
   set_site(site_setting(args));
+  set_texture_budget(texture_budget_setting(args));
   Launcher launcher(args);
   launcher.resize(1280, 800);
   launcher.start();

@@ -15,6 +15,7 @@ QByteArray body_text(const QString& method, const Json& body) {
 QCoro::Task<Response> Launcher::_http(QString method, QString path, Json body, bool use_auth) {
   JsonRequest r{method, GAPI() + path, body_text(method, body), std::nullopt, request_timeout_ms};
   if (use_auth && !_id_token.isEmpty()) r.token = _id_token;
+  r.max_answer = answer_cap(method, path);
   QPointer<Launcher> self(this);
   const std::optional<Response> answer = co_await json_request(net_, std::move(r));
   if (!self || !answer) co_return Response{};

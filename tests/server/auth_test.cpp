@@ -111,7 +111,7 @@ TEST_F(Auth, PastTheEmailsCeilingOnlyNewAddressesAreChecked) {
 }
 
 TEST(AuthBehindAProxy, LimitsCountTheAddressATrustedProxySaw) {
-  ServiceFixture svc({.extra = {"--trusted-proxy", "127.0.0.7"}});
+  ServiceFixture svc({.more_args = {"--trusted-proxy", "127.0.0.7"}});
   ASSERT_TRUE(svc.add_user("ann@example.com", "pass word 1"));
   auto via = [&svc](const std::string& source, const std::string& client, const std::string& password) {
     const std::string body = jr::dump(Json{{"email", "ann@example.com"}, {"password", password}});

@@ -1,5 +1,6 @@
 // The service's guards against lost data and stolen access: one service per port, a vanished
 // database, reads beside a held write, the sign-in count, the link-code cap, private files, stop.
+#include "server/held_write.h"
 #include "server/raw_client.h"
 #include "server/service_world.h"
 
@@ -57,17 +58,14 @@ TEST(Guards, AMovedDatabaseRefusesWritesAndKeepsItsData) {
 TEST(Guards, ReadsDoNotWaitForAHeldWriteLock) {
   World w;
   ASSERT_FALSE(w.ann.empty());
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(w.svc.db_path().toUtf8().constData(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE users SET coins = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  HeldWrite other(w.svc.db_path());
+  ASSERT_TRUE(other.ok());
   const auto t = Clock::now();
   ServiceReply games = w.as(w.ann, "GET", "/api/projects");
   ServiceReply me = w.as(w.ann, "GET", "/api/me");
   EXPECT_EQ(games.status, 200) << games.raw;
   EXPECT_EQ(jr::whole(me.body, "coins"), 200) << "the last commit, not the open write";
   EXPECT_LT(since(t), 1.0);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
 }
 
 TEST(Guards, WritesToADatabaseHeldByAnotherProgramAnswerBusyAtOnceAndNoneWaitsBehindAnother) {

@@ -87,7 +87,12 @@ void PgRelay::relay(int client) {
     if (server >= 0) live_.insert(server);
   }
   pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
-  while (server >= 0 && !stopping_ && ::poll(fds, 2, 200) >= 0) {
+  while (server >= 0 && !stopping_) {
+    if (held_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    if (::poll(fds, 2, 50) < 0) break;
     if (((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !pump(client, server)) ||
         ((fds[1].revents & (POLLIN | POLLHUP | POLLERR)) && !pump(server, client)))
       break;

@@ -193,6 +193,35 @@ TEST(PgService, AServerThatGoesAwayIsAnswered503AndServesAgainWithoutARestart) {
   pg_test::drop_database(db);
 }
 
+TEST(PgService, AServerThatStopsAnsweringIsGivenUpWithinTheWaitAndServesAgain) {
+  const std::string db = pg_test::fresh_database();
+  ASSERT_FALSE(db.empty());
+  PgRelay relay(pg_test::shared_cluster().toStdString() + "/.s.PGSQL.5432");
+  {
+    const std::string via = "host=127.0.0.1 port=" + std::to_string(relay.port()) + " user=zodaro_test dbname=" + db;
+    World w({.store = via, .more_args = {"--db-wait-ms", "1000"}});
+    ASSERT_FALSE(w.ann.empty());
+    relay.hold();
+    std::vector<std::thread> clients;
+    std::atomic<int> busy{0}, slow{0};
+    for (int i = 0; i < 12; ++i)
+      clients.emplace_back([&, i] {
+        const auto t = std::chrono::steady_clock::now();
+        ServiceReply r = i % 3 ? w.as(w.ann, "GET", "/api/me")
+                               : w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "Stalled"}});
+        busy += r.status == 503 && !r.header("retry-after").empty();
+        slow += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count() > 4.0;
+      });
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(busy, 12) << "each answered 503 once the database's answer was given up";
+    EXPECT_EQ(slow, 0) << "none held past the wait for an answer and the wait for a connection";
+    relay.restore();
+    EXPECT_EQ(w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "After"}}).status, 200);
+    EXPECT_EQ(jr::str(w.as(w.ann, "GET", "/api/me").body, "email"), "ann@example.com");
+  }
+  pg_test::drop_database(db);
+}
+
 TEST(PgService, AnAddressThatPointsNowhereStopsTheProgramWithOneLine) {
   for (const QString& store : {QStringLiteral("--store=postgresql://127.0.0.1:1/zodaro"),
                                QStringLiteral("--store=host=/nonexistent/folder dbname=zodaro")}) {

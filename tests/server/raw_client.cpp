@@ -8,10 +8,9 @@
 
 #include <thread>
 
-namespace {
 using Clock = std::chrono::steady_clock;
 
-int connect_to(int port, const std::string& source) {
+int raw_connect(int port, const std::string& source) {
   int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return -1;
   if (!source.empty()) {
@@ -28,8 +27,8 @@ int connect_to(int port, const std::string& source) {
   return fd;
 }
 
-// Reads until the peer closes or the time runs out; a whole answer with Content-Length ends early.
-std::string read_all(int fd, Clock::time_point until) {
+// A whole answer with Content-Length ends the read early.
+std::string raw_read(int fd, Clock::time_point until) {
   std::string in;
   char buf[65536];
   for (;;) {
@@ -47,7 +46,6 @@ std::string read_all(int fd, Clock::time_point until) {
   }
   return in;
 }
-}  // namespace
 
 std::string raw_request(const std::string& method, const std::string& path, const std::vector<std::string>& headers,
                         const std::string& body) {
@@ -59,7 +57,7 @@ std::string raw_request(const std::string& method, const std::string& path, cons
 
 RawAnswer raw_exchange(int port, const RawRequest& r, std::chrono::milliseconds wait) {
   RawAnswer a;
-  int fd = connect_to(port, r.source);
+  int fd = raw_connect(port, r.source);
   if (fd < 0) return a;
   const auto start = Clock::now();
   for (size_t i = 0; i < r.pieces.size(); ++i) {
@@ -68,7 +66,7 @@ RawAnswer raw_exchange(int port, const RawRequest& r, std::chrono::milliseconds 
     if (::poll(&p, 1, 0) > 0) break;  // answered or closed already: stop sending
     if (::send(fd, r.pieces[i].data(), r.pieces[i].size(), MSG_NOSIGNAL) < 0) break;
   }
-  const std::string in = read_all(fd, start + wait);
+  const std::string in = raw_read(fd, start + wait);
   a.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   ::close(fd);
   const auto end = in.find("\r\n\r\n");

@@ -30,7 +30,7 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
   if (o.device_ttl >= 0) args << "--device-ttl" << QString::number(o.device_ttl);
   if (o.request_deadline_ms >= 0) args << "--request-deadline-ms" << QString::number(o.request_deadline_ms);
   if (o.history_quota_mb >= 0) args << "--history-quota-mb" << QString::number(o.history_quota_mb);
-  args << o.extra;
+  args << o.more_args;
   args_ = args;
   proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   if (const rlim_t limit = rlim_t(o.max_file_bytes)) {
@@ -100,6 +100,8 @@ QString ServiceFixture::site() const { return QStringLiteral("http://127.0.0.1:%
 QString ServiceFixture::db_path() const { return on_postgres() ? QString() : dir_.filePath(QStringLiteral("service.db")); }
 
 bool ServiceFixture::running() const { return proc_->state() == QProcess::Running; }
+
+qint64 ServiceFixture::pid() const { return proc_->processId(); }
 
 bool ServiceFixture::add_user(const QString& email, const QString& password, int64_t coins, int games) const {
   QProcess p;

@@ -36,7 +36,7 @@ struct ServiceOptions {
   int64_t max_file_bytes = 0;        // the largest file the service may write (RLIMIT_FSIZE); 0: no bound
   std::string database;              // PostgreSQL: this database (another instance's) instead of a fresh one
   std::string store;                 // PostgreSQL: this connection string instead of the tests' server
-  QStringList extra;                 // more switches, as they are
+  QStringList more_args;     // further flags, e.g. {"--idle-ms", "500"}
 };
 
 /// Extra request header lines, in order.
@@ -82,6 +82,8 @@ class ServiceFixture {
   QString demo_password() const { return demo_password_; }
   /// Whether the service process is still running.
   bool running() const;
+  /// The service's process id (0 when it is not running).
+  qint64 pid() const;
   /// Stops the service, keeping its database (the destructor still cleans up).
   void stop();
   /// Ends the service at once (SIGKILL), as a crash would.

@@ -45,6 +45,7 @@ QWidget* _ground_column(Editor& ed) {
     const QImage& art = ed.textures ? ed.textures->_ground_tex(id) : QImage();
     ShelfSwatch* sw = _swatch(art, display_name(ground, id), kCell, painting && jr::text(tool, "tile") == id);
     sw->setObjectName(QStringLiteral("swatch_") + id);
+    if (ed.textures) ed.textures->follow(TextureCache::ground_key(id), sw, [sw](const QImage& img) { sw->set_picture(img); });
     sw->on_press = [&ed, id] { choose_ground(ed, id); };
     sw->on_enter = [&ed, id] {
       const InfoText t = ground_info(ed.doc.palette, id);

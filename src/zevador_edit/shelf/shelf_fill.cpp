@@ -33,22 +33,26 @@ void add_note(QHBoxLayout* row, const ShelfItem& item) {
 
 ShelfCard* _face_card(Editor& ed, const CardFace& face) {
   const QImage* picture = nullptr;
+  QString key;
   if (ed.textures) switch (face.picture) {
-      case Picture::Ground: picture = &ed.textures->_ground_tex(face.picture_id); break;
-      case Picture::Object: picture = &ed.textures->_object_tex(face.picture_id); break;
-      case Picture::Sprite: picture = &ed.textures->_sprite_tex(face.picture_id); break;
+      case Picture::Ground:
+        picture = &ed.textures->_ground_tex(face.picture_id);
+        key = TextureCache::ground_key(face.picture_id);
+        break;
+      case Picture::Object:
+        picture = &ed.textures->_object_tex(face.picture_id);
+        key = TextureCache::object_key(face.picture_id);
+        break;
+      case Picture::Sprite:
+        picture = &ed.textures->_sprite_tex(face.picture_id);
+        key = TextureCache::sprite_key(face.picture_id);
+        break;
       case Picture::None: break;
     }
   ShelfCard* card =
       _card(picture, face.name, face.sub, face.badge, face.ink == Ink::Green ? ec::GREEN : ec::CYAN, face.active);
-  // A generated or bought sprite is drawn from a fetched image, which may land after the card is built.
-  if (ed.textures && face.picture == Picture::Sprite) {
-    TextureCache* textures = ed.textures.get();
-    const QString ref = face.picture_id, key = QStringLiteral("s:") + ref;
-    QObject::connect(textures, &TextureCache::arrived, card, [card, textures, ref, key](const QString& k) {
-      if (k == key) card->set_picture(textures->_sprite_tex(ref));
-    });
-  }
+  // Art is fetched or decoded in the background and may land after the card is built.
+  if (!key.isEmpty()) ed.textures->follow(key, card, [card](const QImage& img) { card->set_picture(img); });
   return card;
 }
 

@@ -17,6 +17,11 @@ ShelfSwatch::ShelfSwatch(const QImage& picture, const QString& tooltip, QSize ce
   setToolTip(tooltip);
 }
 
+void ShelfSwatch::set_picture(const QImage& picture) {
+  picture_ = active_ ? brightened(picture, 1.2) : picture;
+  update();
+}
+
 void ShelfSwatch::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter p(this);

@@ -18,6 +18,8 @@ class ShelfSwatch final : public ShelfPressable {
  public:
   ShelfSwatch(const QImage& picture, const QString& tooltip, QSize cell, bool active);
   bool active() const { return active_; }
+  /// Shows a picture that arrived after the swatch was built.
+  void set_picture(const QImage& picture);
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -5,8 +5,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 
@@ -35,18 +33,51 @@ QByteArray svg_data(const QString& source) {
   return QByteArray::fromPercentEncoding(payload(source).toUtf8());
 }
 
-// The header's size is checked before any pixel is decoded.
-QImage read_fitting(QImageReader& reader) {
-  if (!fits(reader.size())) return {};
+// The header's size is checked before any pixel is decoded; a reader that cannot scale while it
+// decodes is scaled by Qt right after, before the image is converted.
+QImage read_fitting(QImageReader& reader, QSize box) {
+  const QSize natural = reader.size();
+  if (!fits(natural)) return {};
+  const QSize want = drawn_size(natural, box);
+  if (want != natural) reader.setScaledSize(want);
   QImage img = reader.read();
   if (img.isNull() || !fits(img.size())) return {};
   return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage decode_base64(const QString& source, const char* format) {
+QImage raster_within(const QByteArray& bytes, const char* format, QSize box) {
+  if (qstrcmp(format, "jpeg") == 0 && !jpeg_complete(bytes)) return {};
+  QBuffer buf;
+  buf.setData(bytes);
+  buf.open(QIODevice::ReadOnly);
+  QImageReader named(&buf, format);
+  // Guessing from the content first loads every installed image plugin (about 25 ms); the format
+  // is known, so the guess is left for bytes the named format cannot read at all.
+  named.setAutoDetectImageFormat(false);
+  if (named.canRead()) return read_fitting(named, box);
+  buf.seek(0);
+  QImageReader guessed(&buf, format);
+  return read_fitting(guessed, box);
+}
+
+QImage base64_within(const QString& source, const char* format, QSize box) {
   QByteArray bytes;
   if (!strict_base64(payload(source).toLatin1(), &bytes)) return {};
-  return decode_raster(bytes, format);
+  return raster_within(bytes, format, box);
+}
+
+Decoded svg_within(const QByteArray& svg, const ArtLimits& limits) {
+  if (svg.size() > limits.svg.bytes) return {QImage(), true};
+  const GuardedSvg own = guard_svg(svg, limits.svg.elements);
+  if (own.over) return {QImage(), true};
+  if (own.text.isEmpty()) return {};
+  const SvgPicture pic = render_svg_within(own.text, limits.box, limits.svg.ms, limits.cancel);
+  return {pic.image, pic.over_budget};
+}
+
+const ArtLimits& own_size() {
+  static const ArtLimits limits;
+  return limits;
 }
 }  // namespace
 
@@ -74,56 +105,42 @@ QImage blank_image(double tile_w, double object_h) {
   return img;
 }
 
-QImage decode_source(const QString& source) {
+QSize drawn_size(QSize natural, QSize box) {
+  if (box.isEmpty() || natural.isEmpty()) return natural;
+  const double scale = std::max(double(box.width()) / natural.width(), double(box.height()) / natural.height());
+  if (scale >= 1) return natural;
+  auto side = [scale](int v) { return std::max(1, int(std::ceil(v * scale - 1e-9))); };
+  return {side(natural.width()), side(natural.height())};
+}
+
+Decoded decode_art(const QString& source, const ArtLimits& limits) {
   switch (source_kind(source)) {
-    case SourceKind::SvgData: return decode_svg(svg_data(source));
-    case SourceKind::Png: return decode_base64(source, "png");
-    case SourceKind::Webp: return decode_base64(source, "webp");
-    case SourceKind::Jpeg: return decode_base64(source, "jpeg");
-    case SourceKind::SvgText: return decode_svg(source.toUtf8());
+    case SourceKind::SvgData: return svg_within(svg_data(source), limits);
+    case SourceKind::Png: return {base64_within(source, "png", limits.box)};
+    case SourceKind::Webp: return {base64_within(source, "webp", limits.box)};
+    case SourceKind::Jpeg: return {base64_within(source, "jpeg", limits.box)};
+    case SourceKind::SvgText: return svg_within(source.toUtf8(), limits);
     case SourceKind::Remote:
     case SourceKind::Empty: break;
   }
   return {};
 }
 
-QImage decode_svg(const QByteArray& svg) {
-  const QByteArray own = self_contained_svg(svg);
-  if (own.isEmpty()) return {};
-  QSvgRenderer r(own);
-  if (!r.isValid() || !fits(r.defaultSize())) return {};
-  QImage img(r.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  r.render(&p);
-  return img;
+Decoded decode_remote_art(const QByteArray& body, const ArtLimits& limits) {
+  const char* format = remote_format(body);
+  if (body.size() > MAX_IMAGE_BODY || !format) return {};
+  return {raster_within(body, format, limits.box)};
 }
 
-QImage decode_raster(const QByteArray& bytes, const char* format) {
-  if (qstrcmp(format, "jpeg") == 0 && !jpeg_complete(bytes)) return {};
-  QBuffer buf;
-  buf.setData(bytes);
-  buf.open(QIODevice::ReadOnly);
-  QImageReader named(&buf, format);
-  // Guessing from the content first loads every installed image plugin (about 25 ms); the format
-  // is known, so the guess is left for bytes the named format cannot read at all.
-  named.setAutoDetectImageFormat(false);
-  if (named.canRead()) return read_fitting(named);
-  buf.seek(0);
-  QImageReader guessed(&buf, format);
-  return read_fitting(guessed);
-}
+QImage decode_source(const QString& source) { return decode_art(source, own_size()).image; }
+QImage decode_svg(const QByteArray& svg) { return svg_within(svg, own_size()).image; }
+QImage decode_raster(const QByteArray& bytes, const char* format) { return raster_within(bytes, format, QSize()); }
+QImage decode_remote(const QByteArray& body) { return decode_remote_art(body, own_size()).image; }
 
 const char* remote_format(const QByteArray& body) {
   if (body.size() >= 12 && body.startsWith("RIFF") && body.mid(8, 4) == "WEBP") return "webp";
   if (body.startsWith("\x89PNG\r\n\x1a\n")) return "png";
   return nullptr;
-}
-
-QImage decode_remote(const QByteArray& body) {
-  const char* format = remote_format(body);
-  if (body.size() > MAX_IMAGE_BODY || !format) return {};
-  return decode_raster(body, format);
 }
 
 bool strict_base64(const QByteArray& text, QByteArray* out) {

@@ -37,9 +37,7 @@ ShelfCard* listing_card(Editor& ed, const Json& item) {
                           badge.text, ink_of(badge.ink), false);
   card->setObjectName(QStringLiteral("listing_") + l.id);
   // The image is fetched in the background; the card shows it once it lands.
-  QObject::connect(&textures, &TextureCache::arrived, card, [card, key, &textures](const QString& k) {
-    if (k == key && textures.has(key)) card->set_picture(textures._remote_tex(key, QString()));
-  });
+  textures.follow(key, card, [card](const QImage& img) { card->set_picture(img); });
   card->on_press = card->on_enter = [&ed, item] { _show_store_info(ed, item); };
   return card;
 }

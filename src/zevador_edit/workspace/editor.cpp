@@ -32,11 +32,14 @@ QFrame* flat_panel(QWidget* parent, const QString& name) {
 }  // namespace
 
 Editor::Editor(QWidget* parent)
-    : QWidget(parent), textures(std::make_unique<TextureCache>(doc)), mode_(&workspace_modes().front()) {
+    : QWidget(parent),
+      textures(std::make_unique<TextureCache>(doc, nullptr, TextureCache::Decoding::InBackground)),
+      mode_(&workspace_modes().front()) {
   // Fetched art shows as soon as it lands, also while the frame clock stands still.
   connect(textures.get(), &TextureCache::arrived, this, [this] {
     if (map_view) map_view->update();
   });
+  connect(textures.get(), &TextureCache::too_heavy, this, [this](const QString& key) { _set_status(heavy_art_notice(key)); });
   doc.on_touch([this] { note_revision(); });
 }
 Editor::~Editor() = default;

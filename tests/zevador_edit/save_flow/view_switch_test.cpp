@@ -22,7 +22,8 @@ TEST_F(SaveFlowTest, SwitchSavesReloadsAndStartsTheCanvasAfresh) {
   ed->canvas.sel = {{"kind", "object"}, {"index", 3}};
   ed->canvas.tool = {{"mode", "ground"}, {"tile", "sand"}};
   ed->textures->_texture(QStringLiteral("g:probe"), QString::fromLatin1(kSquare));
-  ASSERT_TRUE(ed->textures->has(QStringLiteral("g:probe")));
+  // The editor draws art on a worker: the probe is stored once it has been drawn.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ed->textures->has(QStringLiteral("g:probe")); }, 5000));
 
   QPushButton* top = ed->findChild<QPushButton*>(QStringLiteral("pill_top"));
   ASSERT_NE(top, nullptr);

@@ -32,6 +32,17 @@ inline QByteArray encoded(const char* format, int w = 16, int h = 8) {
   return out;
 }
 
+/// A w x h image of one colour, encoded in format (transparent black: every byte zero).
+inline QByteArray encoded_solid(const char* format, int w, int h, QColor colour) {
+  QImage img(w, h, QImage::Format_ARGB32);
+  img.fill(colour);
+  QByteArray out;
+  QBuffer buf(&out);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, format);
+  return out;
+}
+
 inline uint32_t crc32_of(const char* data, size_t n) {
   uint32_t c = 0xffffffffu;
   for (size_t i = 0; i < n; ++i) {

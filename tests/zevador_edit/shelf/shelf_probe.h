@@ -3,6 +3,7 @@
 #include "launcher/launcher.h"
 #include "zevador_edit/shelf/shelf_card.h"
 #include "zevador_edit/shelf/shelf_widgets.h"
+#include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
@@ -33,6 +34,9 @@ inline OpenedEditor open_in_mode(const Json& payload, const QString& mode) {
   o.launcher->_open_editor_data(QStringLiteral("g1"), payload);
   o.ed = o.launcher->_editor;
   if (o.ed) o.ed->_set_mode(mode);
+  settle();
+  // Art is drawn on workers: the shelf is looked at once what it asked for has landed.
+  if (o.ed) (void)QTest::qWaitFor([&] { return o.ed->textures->in_flight() == 0; }, 5000);
   settle();
   return o;
 }
