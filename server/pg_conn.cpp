@@ -102,7 +102,7 @@ void PgConn::wait_for(short events, std::chrono::steady_clock::time_point until)
     // transaction on it ends with it on the server.
     PQfinish(conn_);
     conn_ = nullptr;
-    throw StoreUnavailable(Why::Gone, "the database did not answer within " + std::to_string(answer_wait_.count()) + " ms");
+    throw PgNoAnswer("the database did not answer within " + std::to_string(answer_wait_.count()) + " ms");
   }
 }
 

@@ -20,6 +20,12 @@ struct PgRetry : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The server gave no answer within the wait: the connection was given up. Not worth trying again
+/// at once (the wait is what it would cost again).
+struct PgNoAnswer : StoreUnavailable {
+  explicit PgNoAnswer(const std::string& what) : StoreUnavailable(Why::Gone, what) {}
+};
+
 /// Parameters of one statement: whole numbers and texts as text, bytes as binary.
 class PgParams {
  public:

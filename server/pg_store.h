@@ -85,6 +85,8 @@ auto PgStore::write(F&& f) {
     std::optional<PgTx> tx;
     try {
       tx.emplace(*c, kBeginWrite);
+    } catch (const PgNoAnswer&) {
+      throw;
     } catch (const StoreUnavailable& e) {
       // Broken while idle in the pool: nothing was sent, so a fresh connection may try. A break
       // after this leaves the write's outcome unknown, and it is never sent again.
@@ -107,6 +109,8 @@ auto PgStore::read(F&& f) {
     auto c = pool_.lease();
     try {
       return f(*c);
+    } catch (const PgNoAnswer&) {
+      throw;
     } catch (const StoreUnavailable& e) {
       if (e.why != StoreUnavailable::Why::Gone || attempt > 1) throw;
     }

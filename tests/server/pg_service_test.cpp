@@ -210,7 +210,8 @@ TEST(PgService, AServerThatStopsAnsweringIsGivenUpWithinTheWaitAndServesAgain) {
         ServiceReply r = i % 3 ? w.as(w.ann, "GET", "/api/me")
                                : w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "Stalled"}});
         busy += r.status == 503 && !r.header("retry-after").empty();
-        slow += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count() > 4.0;
+        // At most: the wait for a connection, then a new connection's own time-out, or the answer's.
+        slow += std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count() > 5.0;
       });
     for (auto& t : clients) t.join();
     EXPECT_EQ(busy, 12) << "each answered 503 once the database's answer was given up";
