@@ -114,9 +114,7 @@ void pg_migrate(PgConn& c, int target) {
     c.exec_fixed("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
     const int at = pg_schema_of(c);
     if (at > pg_latest_schema())
-      throw std::runtime_error("the database has schema version " + std::to_string(at) +
-                               ", newer than this program knows (" + std::to_string(pg_latest_schema()) +
-                               "); run a newer zodaro-service");
+      throw newer_schema(at, pg_latest_schema());
     if (at >= target) return tx.commit();
     c.exec_fixed(kMigrations[size_t(at)]);
     c.run("DELETE FROM schema_version");

@@ -101,9 +101,7 @@ void sqlite_migrate(Db& db, int target) {
     Tx tx(db);  // the write lock, so two programs starting at once apply each step once
     const int at = sqlite_schema_of(db);
     if (at > sqlite_latest_schema())
-      throw std::runtime_error("the database has schema version " + std::to_string(at) +
-                               ", newer than this program knows (" + std::to_string(sqlite_latest_schema()) +
-                               "); run a newer zodaro-service");
+      throw newer_schema(at, sqlite_latest_schema());
     const bool stamped = one_number(db, "PRAGMA user_version") == at;
     if (at >= target && stamped) return;
     const int next = at >= target ? at : at + 1;

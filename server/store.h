@@ -18,6 +18,13 @@ struct StoreUnavailable : std::runtime_error {
   Why why;
 };
 
+/// The one line a program gives when its database was made by a newer one: it never writes into a
+/// schema it does not know.
+inline std::runtime_error newer_schema(int found, int known) {
+  return std::runtime_error("the database has schema version " + std::to_string(found) +
+                            ", newer than this program knows (" + std::to_string(known) + "); run a newer zodaro-service");
+}
+
 struct User {
   int64_t id = 0;
   std::string email;
