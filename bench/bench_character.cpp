@@ -13,7 +13,7 @@ void BM_CharacterImage(benchmark::State& state) {
   const int style = int(state.range(0));
   int i = 0;
   for (auto _ : state) {
-    const QImage img = decode_source(_character_svg(i % 5, i % 6, (i + 2) % 6, style));
+    const QImage img = decode_source(create::_character_svg(i % 5, i % 6, (i + 2) % 6, style));
     benchmark::DoNotOptimize(img.constBits());
     ++i;
   }
@@ -23,7 +23,7 @@ void BM_CharacterImage(benchmark::State& state) {
 void BM_CharacterText(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
-    QString svg = _character_svg(i % 5, i % 6, (i + 2) % 6, i % 6);
+    QString svg = create::_character_svg(i % 5, i % 6, (i + 2) % 6, i % 6);
     benchmark::DoNotOptimize(svg.constData());
     ++i;
   }

@@ -12,7 +12,7 @@
 namespace {
 // About 1 MB of JSON: the sample with many 64 x 64 levels.
 Json big_payload() {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   Json level = p["def"]["maps"][0];
   level["w"] = 64;
   level["h"] = 64;

@@ -13,21 +13,20 @@ constexpr QSizeF kCanvas(1280, 720);
 struct Level {
   Document doc;
   EditHistory history{doc, [] {}};
-  Json sel = no_selection();
+  Json sel = edits::no_selection();
   explicit Level(int n) { doc.setup("bench", bench_level_payload(n)); }
 
   // Pick the cell under the pointer, paint it, record it as a step of the stroke.
-  void paint_at(QPointF pos, const Json& tool, int gesture) {
+  void paint_at(QPointF pos, const std::string& tile, int gesture) {
     Json& map = doc._map();
-    const PickResult at = _pick(projection_of(doc), map_size(map), kCanvas, {0, 0}, 0.25, pos);
+    const PickResult at = canvas::pick_cell(projection_of(doc), map_size(map), kCanvas, {0, 0}, 0.25, pos);
     MapChange rec;
-    if (at.ok) _apply({map, sel, &rec}, tool, at.x, at.y);
+    if (at.ok) edits::paint_ground({map, sel, &rec}, tile, at.x, at.y);
     history.record(map["id"], std::move(rec), EditKind::stroke, gesture);
   }
 };
 
-const Json kSand = {{"mode", "ground"}, {"tile", "sand"}};
-const Json kMud = {{"mode", "ground"}, {"tile", "mud"}};
+const std::string kSand = "sand", kMud = "mud";
 
 void BM_PaintStep(benchmark::State& state) {
   Level level(int(state.range(0)));

@@ -3,7 +3,7 @@
 #include "sample/sample_project.h"
 
 Json bench_level_payload(int n) {
-  Json payload = _smoke_data(false);
+  Json payload = sample::_smoke_data(false);
   Json ground = Json::array(), objects = Json::array();
   for (int i = 0; i < n * n; ++i) {
     ground.push_back("grass");

@@ -1,20 +1,18 @@
-// The whole bottom shelf rebuilt as a chip press does: 200 cards (100 palette objects, 100
-// placeables), and 1,000 placeables whose images are still on their way.
+// The bottom shelf rebuilt as a chip press does: 200 cards (100 palette objects, 100 placeables),
+// and 1,000 placeables whose images are still on their way.
 #include "common/settings.h"
 #include "sample/sample_project.h"
-#include "zevador_edit/shelf/bottom.h"
+#include "zevador_edit/shelf/shelf_ops.h"
 #include "zevador_edit/workspace/editor.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFrame>
 #include <QTcpServer>
-#include <QVBoxLayout>
 
 namespace {
 Json two_hundred_cards() {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   Json& objects = p["palette"]["objects"];
   for (int i = 0; i < 100; ++i)
     objects["thing" + std::to_string(i)] = {{"name", "Thing " + std::to_string(i)}, {"cat", "Nature"}, {"svg", sample_svg("house")}};
@@ -32,10 +30,8 @@ void rebuild_shelf(benchmark::State& state, Json payload) {
   ed.show();
   ed.start();
   ed._set_mode(QStringLiteral("build"));
-  auto* box = ed.findChild<QFrame*>(QStringLiteral("bottomShelf"));
-  auto* bottom = qobject_cast<QVBoxLayout*>(box->layout());
   for (auto _ : state) {
-    _build_bottom(ed, bottom);
+    shelf::press_chip(ed.model(), QStringLiteral("all"));
     // One trip through the event loop, as after a press: the new cards shown and laid out, the old ones deleted.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -50,7 +46,7 @@ void BM_BottomShelf1000PendingImages(benchmark::State& state) {
   QTcpServer silent;
   silent.listen(QHostAddress::LocalHost);
   set_site(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   for (int i = 0; i < 1000; ++i) {
     const std::string id = "a" + std::to_string(i);
     p["placeables"].push_back({{"kind", "npc"}, {"refId", id}, {"name", "Asset " + std::to_string(i)},

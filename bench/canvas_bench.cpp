@@ -46,13 +46,13 @@ void BM_Pick(benchmark::State& state) {
   double x = 0;
   for (auto _ : state) {
     x = x > 1280 ? 0 : x + 7.3;
-    benchmark::DoNotOptimize(_pick(pr, s, QSizeF(1280, 720), {0, 0}, 0.8, {x, 300}));
+    benchmark::DoNotOptimize(canvas::pick_cell(pr, s, QSizeF(1280, 720), {0, 0}, 0.8, {x, 300}));
   }
 }
 }  // namespace
 
 BENCHMARK(BM_DrawMap)
-    ->ArgsProduct({{16, 64, 256}, {25, 80, 180}})
+    ->ArgsProduct({{16, 64, 256, 1024}, {25, 80, 180}})
     ->ArgNames({"N", "zoom%"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pick)->Arg(256)->ArgName("N");

@@ -3,6 +3,8 @@
 #include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -13,7 +15,7 @@
 namespace {
 using Bytes = std::vector<unsigned char>;
 
-constexpr int kConvertRows = 8;  // rows converted and filtered at a time: a small buffer stays in cache
+constexpr int kRows = 8;  // rows drawn, filtered and compressed at a time: a megabyte stays in cache
 
 void put_be32(unsigned char* p, uint32_t v) {
   p[0] = uint8_t(v >> 24), p[1] = uint8_t(v >> 16), p[2] = uint8_t(v >> 8), p[3] = uint8_t(v);
@@ -84,44 +86,88 @@ class StripDeflater {
   Bytes* out_ = nullptr;
 };
 
-// Converts, filters and compresses one drawn strip.
+// The Sub-filtered RGB bytes of w opaque pixels, 4 at a time with SSSE3 where the processor has it
+// (one shuffle packs them, one subtraction filters them); the scalar loop gives the same bytes.
+// Writes up to 4 bytes past the row's end.
+__attribute__((target("ssse3"))) int rgb_sub_filter_ssse3(const QRgb* row, int w, unsigned char* rgb) {
+  const __m128i pack = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  __m128i prev = _mm_setzero_si128();
+  int x = 0;
+  for (; x + 4 <= w; x += 4) {
+    const __m128i cur = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), pack);
+    const __m128i left = _mm_or_si128(_mm_slli_si128(cur, 3), _mm_srli_si128(prev, 9));  // each pixel's left one
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rgb + 3 * x), _mm_sub_epi8(cur, left));
+    prev = cur;
+  }
+  return x;
+}
+
+void rgb_sub_filter(const QRgb* row, int w, unsigned char* rgb) {
+  static const bool ssse3 = __builtin_cpu_supports("ssse3");
+  const int done = ssse3 ? rgb_sub_filter_ssse3(row, w, rgb) : 0;
+  QRgb left = done > 0 ? row[done - 1] : 0;
+  for (int x = done; x < w; ++x) {
+    const QRgb px = row[x];
+    rgb[3 * x] = uint8_t(qRed(px) - qRed(left));
+    rgb[3 * x + 1] = uint8_t(qGreen(px) - qGreen(left));
+    rgb[3 * x + 2] = uint8_t(qBlue(px) - qBlue(left));
+    left = px;
+  }
+}
+
+// Filters and compresses one strip, band by band as its rows are drawn.
 class StripEncoder {
  public:
-  explicit StripEncoder(int width) : width_(width), filtered_(size_t(kConvertRows) * (1 + 3 * size_t(width))) {}
-  std::optional<Encoded> encode(const QImage& strip, int rows, bool first, bool last) {
-    Encoded e;
-    Chunk c("IDAT");
-    if (first) c.append("\x78\x01", 2);  // zlib header: deflate, 32 K window, fastest
-    deflater_.begin(&c.bytes());
+  explicit StripEncoder(int width) : width_(width), filtered_(size_t(kRows) * (1 + 3 * size_t(width)) + 16) {}
+  /// Starts a strip; the image's first strip carries the zlib header.
+  void begin(bool first) {
+    e_ = Encoded{};
+    chunk_.emplace("IDAT");
+    if (first) chunk_->append("\x78\x01", 2);  // zlib header: deflate, 32 K window, fastest
+    deflater_.begin(&chunk_->bytes());
+  }
+  /// Adds the first rows of band; end: they are the strip's last, last: of the image's last strip.
+  bool add(const QImage& band, int rows, bool end, bool last) {
     const size_t row_bytes = 1 + 3 * size_t(width_);
-    for (int y0 = 0; y0 < rows; y0 += kConvertRows) {
-      const int n = std::min(kConvertRows, rows - y0);
-      const QImage part(strip.constScanLine(y0), width_, n, strip.bytesPerLine(), strip.format());
-      const QImage rgb = part.convertToFormat(QImage::Format_RGB888);
-      if (rgb.isNull()) return std::nullopt;
-      for (int y = 0; y < n; ++y) sub_filter(rgb.constScanLine(y), filtered_.data() + y * row_bytes);
+    for (int y0 = 0; y0 < rows; y0 += kRows) {
+      const int n = std::min(kRows, rows - y0);
+      for (int y = 0; y < n; ++y)
+        sub_filter(reinterpret_cast<const QRgb*>(band.constScanLine(y0 + y)), filtered_.data() + y * row_bytes);
       const size_t len = size_t(n) * row_bytes;
-      e.adler = adler32_z(e.adler, filtered_.data(), len);
-      e.raw += z_off64_t(len);
-      const bool end = y0 + n >= rows;
-      if (!deflater_.feed(filtered_.data(), len, end, end && last)) return std::nullopt;
+      e_.adler = isal_adler32(uint32_t(e_.adler), filtered_.data(), len);  // vectorised, unlike zlib's
+      e_.raw += z_off64_t(len);
+      const bool flush = end && y0 + n >= rows;
+      if (!deflater_.feed(filtered_.data(), len, flush, flush && last)) return false;
     }
-    e.idat = c.finish();
-    return e;
+    return true;
+  }
+  Encoded finish() {
+    e_.idat = chunk_->finish();
+    return std::move(e_);
   }
 
  private:
-  // PNG filter type 1: each byte less the same channel of the pixel to its left.
-  void sub_filter(const unsigned char* row, unsigned char* out) const {
+  // One row as RGB bytes under PNG filter type 1: each byte less the same channel of the pixel to
+  // its left. The level is drawn over an opaque fill, so its pixels are their own colour; a row
+  // with any other is unpremultiplied first, as a conversion to RGB would.
+  void sub_filter(const QRgb* row, unsigned char* out) {
+    QRgb all = 0xffffffff;
+    for (int x = 0; x < width_; ++x) all &= row[x];
+    if (qAlpha(all) != 255) {
+      straight_.resize(size_t(width_));
+      for (int x = 0; x < width_; ++x) straight_[size_t(x)] = qUnpremultiply(row[x]);
+      row = straight_.data();
+    }
     out[0] = 1;
-    const size_t n = 3 * size_t(width_);
-    for (size_t i = 0; i < std::min<size_t>(3, n); ++i) out[1 + i] = row[i];
-    for (size_t i = 3; i < n; ++i) out[1 + i] = uint8_t(row[i] - row[i - 3]);
+    rgb_sub_filter(row, width_, out + 1);
   }
 
   int width_;
   Bytes filtered_;
+  std::vector<QRgb> straight_;
   StripDeflater deflater_;
+  std::optional<Chunk> chunk_;
+  Encoded e_;
 };
 
 // The strips between the workers and the writer, with at most `window` of them ahead of the writer.
@@ -174,15 +220,21 @@ class StripQueue {
 
 void work(const PngStrips& job, StripQueue& q, int strips) {
   std::unique_ptr<StripPainter> painter = job.painter();
-  QImage strip(job.width, job.strip_rows, QImage::Format_ARGB32_Premultiplied);
-  if (strip.isNull()) return q.fail("cannot allocate a strip of the image");
+  // A strip is drawn a few rows at a time, each band filtered while its pixels are in the cache: a
+  // whole strip of a wide image is megabytes, and filtering it afterwards read it back from memory.
+  const int band_rows = std::min(kRows, job.strip_rows);
+  QImage band(job.width, band_rows, QImage::Format_ARGB32_Premultiplied);
+  if (band.isNull()) return q.fail("cannot allocate a strip of the image");
   StripEncoder enc(job.width);
   for (int i; (i = q.take()) >= 0;) {
-    const int top = i * job.strip_rows;
-    if (!painter->draw(strip, top)) return q.fail("cannot draw the image (its art is too large)");
-    auto e = enc.encode(strip, std::min(job.strip_rows, job.height - top), i == 0, i == strips - 1);
-    if (!e) return q.fail("cannot compress the image");
-    q.put(i, std::move(*e));
+    const int top = i * job.strip_rows, rows = std::min(job.strip_rows, job.height - top);
+    enc.begin(i == 0);
+    for (int b = 0; b < rows; b += band_rows) {
+      const int n = std::min(band_rows, rows - b);
+      if (!painter->draw(band, top + b)) return q.fail("cannot draw the image (its art is too large)");
+      if (!enc.add(band, n, b + n >= rows, i == strips - 1)) return q.fail("cannot compress the image");
+    }
+    q.put(i, enc.finish());
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A large RGB PNG made strip by strip on worker threads: each strip is drawn, converted, filtered
-// and compressed on its own, and the strips are written in order.
+// A large RGB PNG made strip by strip on worker threads: each strip is drawn, filtered and
+// compressed on its own, and the strips are written in order.
 #include "output_file.h"
 
 #include <QImage>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-/// Draws the strip whose top row is top into strip (ARGB32 premultiplied, the image's width).
-/// One per worker thread, so it may keep caches of its own.
+/// Draws the image's rows from top on into strip (ARGB32 premultiplied, the image's width, as many
+/// rows as it has). One per worker thread, so it may keep caches of its own.
 class StripPainter {
  public:
   virtual ~StripPainter() = default;

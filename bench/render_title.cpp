@@ -3,16 +3,15 @@
 // Draws one frame of a title-screen look, as the editor's preview does, into a PNG.
 #include "offscreen_tool.h"
 #include "output_file.h"
+#include "title_sample.h"
 #include "zevador_edit/title/look.h"
 #include "zevador_edit/title/start_settings.h"
-#include "zevador_edit/document/presets.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdio>
@@ -21,17 +20,6 @@ namespace {
 int fail(const QString& msg) {
   std::fprintf(stderr, "render_title: %s\n", qPrintable(msg));
   return 2;
-}
-
-// A game definition that shows the built-in preset of the look, so every look renders with its own texts.
-Json sample_def(const QString& look) {
-  Json def = {{"title", "Game"}, {"intro", "Find the lights before nightfall."}, {"titleScreen", {{"template", look.toStdString()}}}};
-  for (const Json& p : builtin_start_presets())
-    if (title::preset_id(p) == look) {
-      def["title"] = jr::str(p, "name");
-      for (const char* k : {"eyebrow", "startLabel", "accent"}) def["titleScreen"][k] = jr::str(p, k);
-    }
-  return def;
 }
 
 // Takes one "--name=value" option into the definition; false for an unknown option.
@@ -60,14 +48,13 @@ int main(int argc, char** argv) {
   if (a.size() < 5) return fail("usage: render_title <look-id> <width>x<height> <seconds> out.png [--title=...]");
   const QString look = title::_start_kind(Json{{"template", a[1].toStdString()}});
   if (!title::is_look(look)) return fail(QStringLiteral("unknown look id \"%1\"").arg(a[1]));
-  const auto size = QRegularExpression(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$")).match(a[2]);
-  const int W = size.captured(1).toInt(), H = size.captured(2).toInt();
-  if (!size.hasMatch() || W < 1 || H < 1 || W > 16384 || H > 16384)
-    return fail(QStringLiteral("bad size \"%1\": want WIDTHxHEIGHT, each 1 to 16384").arg(a[2]));
+  const QSize size = canvas_size_arg(a[2]);
+  if (size.isEmpty()) return fail(QStringLiteral("bad size \"%1\": want WIDTHxHEIGHT, each 1 to 16384").arg(a[2]));
+  const int W = size.width(), H = size.height();
   bool ok = false;
   const double t = a[3].toDouble(&ok);
   if (!ok || !std::isfinite(t)) return fail(QStringLiteral("bad time \"%1\": want seconds").arg(a[3]));
-  Json def = sample_def(look);
+  Json def = title_sample_def(look);
   for (int i = 5; i < a.size(); ++i)
     if (!apply_option(def, a[i])) return fail(QStringLiteral("unknown option \"%1\"").arg(a[i]));
 
@@ -77,8 +64,7 @@ int main(int argc, char** argv) {
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const Json& ts = def["titleScreen"];
-    title::draw_preview(p, look, title::make_frame(look, W, H, t, title::_start_accent(ts), title::preview_texts(def)));
+    title::draw_preview(p, look, title_sample_frame(look, W, H, t, def));
   }
   QByteArray png;
   QBuffer buf(&png);

@@ -18,4 +18,6 @@ QString uid_from(qint64 ms, quint32 random) {
   return QString::number(ms, 16) + QString::number(random, 16);
 }
 
+namespace ids {
 QString _uid() { return uid_from(ms_since_start(), QRandomGenerator::global()->generate()); }
+}  // namespace ids

@@ -76,8 +76,6 @@ void write_token(const QString& token) {
   job->start();
 }
 
-int pending_writes() { return g_pending; }
-
 bool wait_for_writes(int timeout_ms) {
   if (g_pending == 0) return true;
   QEventLoop loop;

@@ -16,8 +16,6 @@ Stored read_token(int timeout_ms);
 /// Puts token into the entry, or removes the entry when token is empty; returns at once.
 /// Writes run in order. Without a store the token is simply not kept; there is no file fallback.
 void write_token(const QString& token);
-/// Writes started and not yet answered.
-int pending_writes();
 /// Runs the event loop until every write has been answered or timeout_ms has passed.
 bool wait_for_writes(int timeout_ms);
 /// The entry's service name: the application's name.

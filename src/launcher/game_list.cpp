@@ -15,9 +15,9 @@ namespace {
 constexpr size_t kMaxRows = 10;
 
 QPushButton* sized_button(const QString& text, bool primary, int w, int h) {
-  auto* b = _button(text, primary);
+  auto* b = ui::_button(text, primary);
   b->setMinimumSize(w, h);
-  b->setStyleSheet(button_style(primary, w, h, 15));
+  b->setStyleSheet(ui::button_style(primary, w, h, 15));
   return b;
 }
 
@@ -68,9 +68,9 @@ QCoro::Task<> Launcher::projects_flow() {
 void Launcher::show_games(const Json& games) {
   _status->clear();
   if (games.empty()) {
-    _list_layout->addWidget(_label(QStringLiteral("No games yet. Start one at ") + url_host(SITE()) +
+    _list_layout->addWidget(ui::_label(QStringLiteral("No games yet. Start one at ") + url_host(SITE()) +
                                        QStringLiteral(",\nthen open it here to build."),
-                                   _sans(), 13, lc::MUTED));
+                                   ui::_sans(), 13, lc::MUTED));
   }
   for (size_t i = 0; i < games.size() && i < kMaxRows; ++i) add_game_row(games[i]);
   add_list_footer();
@@ -90,11 +90,11 @@ void Launcher::clear_list() {
 void Launcher::add_game_row(const Json& game) {
   QHBoxLayout* row = nullptr;
   QWidget* w = row_widget(row);
-  QLabel* name = plain(_label(jr::text(game, "name", QStringLiteral("Untitled")), _sans(600), 15, lc::INK));
+  QLabel* name = plain(ui::_label(jr::text(game, "name", QStringLiteral("Untitled")), ui::_sans(600), 15, lc::INK));
   name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addWidget(name, 1);
   const bool live = jr::truth(game, "published");
-  row->addWidget(_label(live ? QStringLiteral("Live") : QStringLiteral("Draft"), _sans(), 12, lc::MUTED));
+  row->addWidget(ui::_label(live ? QStringLiteral("Live") : QStringLiteral("Draft"), ui::_sans(), 12, lc::MUTED));
   auto* edit = sized_button(QStringLiteral("EDIT"), true, 96, 38);
   const QString id = jr::text(game, "id");
   connect(edit, &QPushButton::clicked, this, [this, id] { _open_editor(id); });

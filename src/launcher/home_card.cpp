@@ -55,11 +55,11 @@ void Launcher::build_home() {
   _panel->addWidget(logo_strip());
 
   auto* heading = new QHBoxLayout;
-  heading->addWidget(_label(QStringLiteral("GAME LAUNCHER"), _sans(800), 26, lc::INK), 0, Qt::AlignBottom);
-  heading->addWidget(_label(QStringLiteral("  RO Zodaro · make games like you play them"), _sans(), 12, lc::MUTED), 0,
+  heading->addWidget(ui::_label(QStringLiteral("GAME LAUNCHER"), ui::_sans(800), 26, lc::INK), 0, Qt::AlignBottom);
+  heading->addWidget(ui::_label(QStringLiteral("  RO Zodaro · make games like you play them"), ui::_sans(), 12, lc::MUTED), 0,
                      Qt::AlignBottom);
   heading->addStretch(1);
-  _who = _label(QString(), _sans(), 12, lc::MUTED);
+  _who = ui::_label(QString(), ui::_sans(), 12, lc::MUTED);
   _who->setTextFormat(Qt::PlainText);  // service text, never markup
   heading->addWidget(_who, 0, Qt::AlignBottom);
   _panel->addLayout(heading);
@@ -69,17 +69,17 @@ void Launcher::build_home() {
   auto* login = new QVBoxLayout(_login_box);
   login->setContentsMargins(0, 0, 0, 0);
   login->setSpacing(10);
-  login->addWidget(_label(QStringLiteral("Sign in with your Quillwick account."), _sans(), 14, lc::SOFT));
-  auto* google = _button(QStringLiteral("CONTINUE WITH GOOGLE"), true);
+  login->addWidget(ui::_label(QStringLiteral("Sign in with your Quillwick account."), ui::_sans(), 14, lc::SOFT));
+  auto* google = ui::_button(QStringLiteral("CONTINUE WITH GOOGLE"), true);
   connect(google, &QPushButton::clicked, this, &Launcher::_google_login);
   login->addWidget(google);
-  login->addWidget(_label(QStringLiteral("or with email"), _sans(), 11, lc::MUTED));
-  _email_edit = _field(QStringLiteral("Email"));
+  login->addWidget(ui::_label(QStringLiteral("or with email"), ui::_sans(), 11, lc::MUTED));
+  _email_edit = ui::_field(QStringLiteral("Email"));
   login->addWidget(_email_edit);
-  _pass_edit = _field(QStringLiteral("Password"), true);
+  _pass_edit = ui::_field(QStringLiteral("Password"), true);
   connect(_pass_edit, &QLineEdit::returnPressed, this, &Launcher::_do_login);
   login->addWidget(_pass_edit);
-  auto* sign_in = _button(QStringLiteral("SIGN IN"), false);
+  auto* sign_in = ui::_button(QStringLiteral("SIGN IN"), false);
   connect(sign_in, &QPushButton::clicked, this, &Launcher::_do_login);
   login->addWidget(sign_in);
   _panel->addWidget(_login_box);
@@ -91,11 +91,11 @@ void Launcher::build_home() {
   _list_box->hide();
   _panel->addWidget(_list_box);
 
-  _status = _label(QString(), _sans(600), 13, lc::ACC);
+  _status = ui::_label(QString(), ui::_sans(600), 13, lc::ACC);
   _status->setTextFormat(Qt::PlainText);
   _panel->addWidget(_status);
-  _panel->addWidget(_label(QStringLiteral("Game Launcher v") + QStringLiteral(APP_VERSION) + QStringLiteral(" · RO Zodaro · ") +
+  _panel->addWidget(ui::_label(QStringLiteral("Game Launcher v") + QStringLiteral(APP_VERSION) + QStringLiteral(" · RO Zodaro · ") +
                                url_host(SITE()),
-                           _sans(), 10, lc::MUTED));
+                           ui::_sans(), 10, lc::MUTED));
   _home->setGeometry(rect());
 }

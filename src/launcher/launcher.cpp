@@ -39,7 +39,7 @@ void Launcher::start() {
   bg_->setPalette(pal);
   build_home();
   if (!_arg(QStringLiteral("editor-smoke")).isEmpty()) {
-    Json sample = _smoke_data(!_arg(QStringLiteral("with-level")).isEmpty());
+    Json sample = sample::_smoke_data(!_arg(QStringLiteral("with-level")).isEmpty());
     QTimer::singleShot(0, this, [this, sample = std::move(sample)]() mutable {
       _open_editor_data(QStringLiteral("smoke-project"), std::move(sample));
     });
@@ -79,7 +79,7 @@ void Launcher::_open_editor_data(const QString& id, Json payload) {
   if (!_arg(QStringLiteral("show-begin")).isEmpty()) ed->_show_begin();
   // Test switch: an edit made as typing into the title field would, for runs driven from outside.
   const QString title = _arg(QStringLiteral("test-edit-title"));
-  if (!title.isEmpty()) title::apply_start_field(ed->doc, title::StartField::Title, title);
+  if (!title.isEmpty()) title::apply_start_field(ed->model().doc, title::StartField::Title, title);
   const QString shot = _arg(QStringLiteral("shot"));
   if (!shot.isEmpty()) _take_smoke_shot(shot);
 }
@@ -96,7 +96,7 @@ void Launcher::_edit_closed() {
 }
 
 void Launcher::closeEvent(QCloseEvent* e) {
-  if (_editor && (_editor->doc.dirty() || _editor->busy)) {
+  if (_editor && (_editor->model().doc.dirty() || _editor->model().busy)) {
     e->ignore();
     quit_after_editor_ = true;
     _editor->_close();

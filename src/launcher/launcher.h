@@ -2,7 +2,7 @@
 // The application's root: the home card, the account, and at most one editor at a time.
 #include "common/json_read.h"
 #include "common/response.h"
-#include "zevador_edit/workspace/editor_host.h"
+#include "zevador_edit/model/editor_host.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

@@ -46,6 +46,7 @@ std::string sample_svg(const std::string& name) {
   return {};
 }
 
+namespace sample {
 Json _smoke_data(bool with_level) {
   Json maps = Json::array();
   if (with_level) maps.push_back(ready_level());
@@ -84,3 +85,4 @@ Json _smoke_data(bool with_level) {
           {"levelPresets", std::move(presets)},
           {"startScreenPresets", builtin_start_presets()}};
 }
+}  // namespace sample

@@ -30,6 +30,8 @@ const QString& installed_family() {
 }
 }  // namespace
 
+namespace ui {
+
 QFont _sans(int weight) {
   QFont f;
   if (!installed_family().isEmpty()) f.setFamily(installed_family());
@@ -54,9 +56,9 @@ QLabel* _label(const QString& text, const QFont& font, int size, const QColor& c
 }
 
 QString button_style(bool primary, int min_w, int min_h, int text_px) {
-  const QColor white06 = lc::rgbaf(1, 1, 1, 0.06), white10 = lc::rgbaf(1, 1, 1, 0.1), white04 = lc::rgbaf(1, 1, 1, 0.04);
+  const QColor white06 = lc::rgba(1, 1, 1, 0.06), white10 = lc::rgba(1, 1, 1, 0.1), white04 = lc::rgba(1, 1, 1, 0.04);
   const QColor fill = primary ? lc::ACC : white06, ink = primary ? lc::ACC_DARK : lc::INK;
-  const QColor hover = primary ? lc::rgbaf(0.35, 1.0, 0.66, 1) : white10;
+  const QColor hover = primary ? lc::rgba(0.35, 1.0, 0.66, 1) : white10;
   return QStringLiteral(
              "QPushButton { background: %1; color: %2; border: none; border-radius: 8px; font-size: %6px;"
              "%7 min-height: %8px; padding: 0px 14px; }"
@@ -95,6 +97,7 @@ QLineEdit* _field(const QString& placeholder, bool masked) {
   // No colour in the style sheet: one there would also tint the placeholder, over the palette's MUTED.
   e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px;"
                                   " padding-left: 13px; padding-right: 13px; font-size: 15px; }")
-                       .arg(css(lc::rgbaf(0, 0, 0, 0.4)), css(lc::LINE)));
+                       .arg(css(lc::rgba(0, 0, 0, 0.4)), css(lc::LINE)));
   return e;
 }
+}  // namespace ui

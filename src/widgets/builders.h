@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+/// The launcher's builders; the editor's kit builds on them.
+namespace ui {
 /// "Segoe UI", then "Arial", at a weight (400, 600, 700, 800); the default font when neither is installed.
 QFont _sans(int weight = 400);
 /// A non-wrapping label in that font, pixel size and colour.
@@ -20,3 +22,4 @@ QPushButton* _button(const QString& text, bool primary = true);
 QLineEdit* _field(const QString& placeholder, bool masked = false);
 /// The style sheet of _button with a given minimum size and text size (the editor's _btn reuses it).
 QString button_style(bool primary, int min_w, int min_h, int text_px);
+}  // namespace ui

@@ -56,6 +56,22 @@ Json text_art_payload() {
   return p;
 }
 
+// A level whose image is as wide as no multiple of four pixels and as high as no multiple of eight, so
+// rows end part-way through a group of pixels and strips part-way through a band.
+Json odd_sizes_payload() {
+  Json p = bench_level_payload(9);
+  p["palette"]["tileW"] = 131;
+  p["palette"]["tileH"] = 61;
+  return p;
+}
+
+// The same level seen from above: its grid is lines across the whole map, not outlines per cell.
+Json top_down_payload() {
+  Json p = bench_level_payload(9);
+  p["palette"]["projection"] = "top";
+  return p;
+}
+
 struct LevelCase {
   const char* name;
   Json (*payload)();
@@ -82,8 +98,10 @@ TEST_P(RenderLevelPixels, AreTheWholeLevelDrawnAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RenderLevelPixels,
                          ::testing::Values(LevelCase{"bench9", [] { return bench_level_payload(9); }},
-                                           LevelCase{"sample", [] { return _smoke_data(true); }},
-                                           LevelCase{"text_art", text_art_payload}),
+                                           LevelCase{"sample", [] { return sample::_smoke_data(true); }},
+                                           LevelCase{"text_art", text_art_payload},
+                                           LevelCase{"odd_sizes", odd_sizes_payload},
+                                           LevelCase{"top_down", top_down_payload}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderLevel, OversizedPaletteIsBoundedAndDrawn) {

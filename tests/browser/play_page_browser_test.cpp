@@ -222,8 +222,8 @@ TEST_F(WalkGame, TitleScreenFirstThenTheStartLevelDrawnAsTheEditorDrawsIt) {
   const QPoint ground_corner = v.middle(1, 8) - QPoint(ground_size.width() / 2, int(v.th / 2));
   expect_art(img, art.ground_art, ground_size, ground_corner, "ground at (1, 8)", true);
   expect_art(img, art.solid_art, stand_size, v.stand_corner(6, 5), "object at (6, 5)");
-  expect_art(img, _character_svg(2, 4, 5, 4).toUtf8(), stand_size, v.stand_corner(3, 5), "hero at (3, 5)");
-  expect_art(img, _character_svg(0, 2, 1, 3).toUtf8(), stand_size, v.stand_corner(5, 3), "person at (5, 3)");
+  expect_art(img, create::_character_svg(2, 4, 5, 4).toUtf8(), stand_size, v.stand_corner(3, 5), "hero at (3, 5)");
+  expect_art(img, create::_character_svg(0, 2, 1, 3).toUtf8(), stand_size, v.stand_corner(5, 3), "person at (5, 3)");
 }
 
 TEST_F(WalkGame, KeysWalkAnObjectBlocksAPersonTalksAnItemPaysAnEnemyHurts) {
@@ -317,7 +317,7 @@ TEST_F(TopDownGame, IsDrawnFromAboveAndWalkedTheSame) {
   expect_art(img, art.ground_art, ground_size, v.middle(1, 8) - QPoint(ground_size.width() / 2, ground_size.height() / 2),
              "ground at (1, 8)", true);
   expect_art(img, art.solid_art, stand_size, v.stand_corner(6, 5), "object at (6, 5)");
-  expect_art(img, _character_svg(2, 4, 5, 4).toUtf8(), stand_size, v.stand_corner(3, 5), "hero at (3, 5)");
+  expect_art(img, create::_character_svg(2, 4, 5, 4).toUtf8(), stand_size, v.stand_corner(3, 5), "hero at (3, 5)");
   walk(kRight, QStringLiteral("Cell 4, 5"));
   walk(kRight, QStringLiteral("Cell 5, 5"));
   browser->press(kRight);

@@ -68,7 +68,7 @@ TEST(Text, CutCharsNeverSplitsWhatAReaderSeesAsOne) {
 TEST(Uid, IsMillisecondsThenRandomInLowerHex) {
   EXPECT_EQ(uid_from(300, 0xab12), QStringLiteral("12cab12"));
   EXPECT_EQ(uid_from(0, 0), QStringLiteral("00"));
-  const QString a = _uid(), b = _uid();
+  const QString a = ids::_uid(), b = ids::_uid();
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]+$")).match(a).hasMatch()) << a.toStdString();
   EXPECT_NE(a, b);
 }

@@ -21,11 +21,11 @@ class Economy : public EndToEnd {
     if (!QTest::qWaitFor([&] { return launcher->_editor != nullptr; }, 10000)) return nullptr;
     Editor* ed = launcher->_editor;
     ed->_set_mode(QStringLiteral("buy"));
-    if (!QTest::qWaitFor([&] { return ed->gen.coins >= 0; }, 10000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return ed->model().gen.coins >= 0; }, 10000)) return nullptr;
     return ed;
   }
   static bool status_is(Editor& ed, const QString& text, int ms = 15000) {
-    const bool shown = QTest::qWaitFor([&] { return ed.status_text() == text; }, ms);
+    const bool shown = QTest::qWaitFor([&] { return ed.model().status_text() == text; }, ms);
     settle();
     return shown;
   }
@@ -74,7 +74,7 @@ class Economy : public EndToEnd {
   /// The store chip pressed and its listings in (the shelf rebuilt with them).
   [[nodiscard]] static bool store_loaded(Editor& ed, const QString& chip_or_shelf = QStringLiteral("chip_store")) {
     if (!tap(ed, chip_or_shelf)) return false;
-    const bool ready = QTest::qWaitFor([&] { return ed.shop.shop_state == u"ready"; }, 10000);
+    const bool ready = QTest::qWaitFor([&] { return ed.model().shop.shop_state == u"ready"; }, 10000);
     settle();
     return ready;
   }

@@ -15,7 +15,7 @@ void press_generate(Editor& ed, const QString& prompt) {
   QLineEdit* field = prompt_field(ed);
   ASSERT_NE(field, nullptr);
   Economy::type_into(field, prompt);
-  EXPECT_EQ(ed.gen.gen_prompt, prompt);
+  EXPECT_EQ(ed.model().gen.gen_prompt, prompt);
   ASSERT_NE(gen_button(ed), nullptr);
   EXPECT_EQ(gen_button(ed)->text(), u"40 BB");
   QTest::keyClick(field, Qt::Key_Return);
@@ -27,39 +27,39 @@ TEST_F(Economy, GeneratedSpriteCostsFortyAndLandsInMyAssets) {
   Editor* ed = open_game(svc, QStringLiteral("demo@example.com"), svc.demo_password(), kGame);
   ASSERT_NE(ed, nullptr);
   EXPECT_EQ(label_text(*ed, "coinsLabel"), u"● 200");
-  const size_t things = ed->doc.placeables.size();
+  const size_t things = ed->model().doc.placeables.size();
 
   ASSERT_TRUE(tap(*ed, QStringLiteral("chip_gen")));
   press_generate(*ed, QStringLiteral("A GRUMPY postbox with legs"));
-  EXPECT_TRUE(ed->gen.gen_busy);
+  EXPECT_TRUE(ed->model().gen.gen_busy);
   // The rebuilt card waits; Enter in it again sends nothing.
   ASSERT_NE(gen_button(*ed), nullptr);
   EXPECT_EQ(gen_button(*ed)->text(), u"DRAWING...");
   EXPECT_FALSE(gen_button(*ed)->isEnabled());
   QTest::keyClick(prompt_field(*ed), Qt::Key_Return);
   ASSERT_TRUE(status_is(*ed, QStringLiteral("A Grumpy Postbox With Legs is ready under MY ASSETS.")));
-  EXPECT_FALSE(ed->gen.gen_busy);
-  EXPECT_TRUE(ed->gen.gen_prompt.isEmpty());
-  EXPECT_EQ(ed->shelf.chip, u"mine");
+  EXPECT_FALSE(ed->model().gen.gen_busy);
+  EXPECT_TRUE(ed->model().gen.gen_prompt.isEmpty());
+  EXPECT_EQ(ed->model().shelf.chip, u"mine");
   EXPECT_NE(card_named(*ed, QStringLiteral("A Grumpy Postbox With Legs")), nullptr) << "on MY ASSETS";
   ASSERT_TRUE(QTest::qWaitFor([&] { return label_text(*ed, "coinsLabel") == u"● 160"; }, 5000))
       << "two presses, one charge: " << label_text(*ed, "coinsLabel").toStdString();
   EXPECT_EQ(stored_coins(svc, "demo@example.com"), 160);
 
-  ASSERT_EQ(ed->doc.placeables.size(), things + 1);
-  const Json& entry = ed->doc.placeables.back();
+  ASSERT_EQ(ed->model().doc.placeables.size(), things + 1);
+  const Json& entry = ed->model().doc.placeables.back();
   EXPECT_EQ(jr::str(entry, "name"), "A Grumpy Postbox With Legs");
   EXPECT_TRUE(jr::text(entry, "sprite").startsWith(u"img:"));
   EXPECT_FALSE(jr::text(entry, "svg").isEmpty());
   EXPECT_FALSE(entry.contains("fromStore"));
-  const Json& member = jr::list(ed->doc.studio, "cast").back();
+  const Json& member = jr::list(ed->model().doc.studio, "cast").back();
   EXPECT_EQ(jr::str(member, "look"), "A GRUMPY postbox with legs");
   EXPECT_EQ(jr::str(member, "id"), jr::str(entry, "refId"));
 
   // The save that followed holds it.
-  EXPECT_FALSE(ed->doc.dirty());
+  EXPECT_FALSE(ed->model().doc.dirty());
   const std::string token = svc.login(QStringLiteral("demo@example.com"), svc.demo_password());
-  const ServiceReply saved = svc.call("GET", "/api/editor/" + ed->doc.project_id.toStdString(), Json(), token);
+  const ServiceReply saved = svc.call("GET", "/api/editor/" + ed->model().doc.project_id.toStdString(), Json(), token);
   EXPECT_EQ(saved.status, 200);
   EXPECT_NE(saved.raw.find(jr::str(entry, "sprite")), std::string::npos) << "the saved game has the sprite";
 }
@@ -71,19 +71,19 @@ TEST_F(Economy, TooFewCoinsStopsHereOrIsRefusedThere) {
   Editor* ed = open_game(svc, QStringLiteral("poor@example.com"), QStringLiteral("pw-poor-1"), QStringLiteral("My first game"));
   ASSERT_NE(ed, nullptr);
   EXPECT_EQ(label_text(*ed, "coinsLabel"), u"● 39");
-  const size_t things = ed->doc.placeables.size();
+  const size_t things = ed->model().doc.placeables.size();
 
   ASSERT_TRUE(tap(*ed, QStringLiteral("chip_gen")));
   press_generate(*ed, QStringLiteral("a red kite"));
-  EXPECT_EQ(ed->status_text(), u"You need 40 Brassbits for a sprite. You have 39.");
-  EXPECT_FALSE(ed->gen.gen_busy) << "nothing was sent";
+  EXPECT_EQ(ed->model().status_text(), u"You need 40 Brassbits for a sprite. You have 39.");
+  EXPECT_FALSE(ed->model().gen.gen_busy) << "nothing was sent";
 
   // Without a loaded balance the service decides.
-  ed->gen.coins = -1;
+  ed->model().gen.coins = -1;
   press_generate(*ed, QStringLiteral("a red kite"));
   ASSERT_TRUE(status_is(*ed, QStringLiteral("Not enough Brassbits: a sprite costs 40 BB.")));
-  EXPECT_EQ(ed->doc.placeables.size(), things);
-  EXPECT_EQ(ed->gen.gen_prompt, u"a red kite") << "the prompt stays for another try";
+  EXPECT_EQ(ed->model().doc.placeables.size(), things);
+  EXPECT_EQ(ed->model().gen.gen_prompt, u"a red kite") << "the prompt stays for another try";
   EXPECT_EQ(stored_coins(svc, "poor@example.com"), 39);
 }
 }  // namespace

@@ -56,15 +56,15 @@ TEST_F(EndToEnd, KilledAppReopensTheGameWithTheEditMarkedChanged) {
   ASSERT_TRUE(click(name->parentWidget(), QStringLiteral("EDIT")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return l->_editor != nullptr; }, 10000));
   Editor& ed = *l->_editor;
-  EXPECT_EQ(jr::str(ed.doc.def, "title"), "Survived the kill");
-  EXPECT_TRUE(ed.doc.dirty());
+  EXPECT_EQ(jr::str(ed.model().doc.def, "title"), "Survived the kill");
+  EXPECT_TRUE(ed.model().doc.dirty());
   const QString status = status_text(ed);
   EXPECT_TRUE(status.startsWith(u"Recovered unsaved changes from ") && status.endsWith(u". SAVE keeps them."))
       << status.toStdString();
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return button(&ed, QStringLiteral("SAVE")) != nullptr; }, 2000));
   ASSERT_TRUE(click(&ed, QStringLiteral("SAVE")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.doc.dirty(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ed.model().doc.dirty(); }, 10000));
   EXPECT_EQ(jr::str(svc.call("GET", "/api/editor/" + game.toStdString(), Json(), token).body["def"], "title"),
             "Survived the kill");
   EXPECT_FALSE(QFile::exists(file));

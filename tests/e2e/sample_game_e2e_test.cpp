@@ -31,10 +31,10 @@ bool patch_is(const QImage& img, QPointF p, QColor c) {
 
 // Canvas pixel of a point given relative to cell (x, y)'s anchor, as the level is drawn now.
 QPointF on_canvas(Editor& ed, int x, int y, QPointF offset) {
-  const Projection proj = projection_of(ed.doc);
-  const Json& map = ed.doc._map();
+  const Projection proj = projection_of(ed.model().doc);
+  const Json& map = ed.model().doc._map();
   const QPointF centre = proj._map_centre(int(jr::whole(map, "w")), int(jr::whole(map, "h")));
-  return view_transform(ed.map_view->size(), ed.canvas.cam, ed.canvas.zoom).map(proj._to_screen(x, y) - centre + offset);
+  return view_transform(ed.map_view->size(), ed.model().canvas.cam, ed.model().canvas.zoom).map(proj._to_screen(x, y) - centre + offset);
 }
 
 TEST_F(EndToEnd, DemoSampleGameDrawsItsLevel) {
@@ -48,7 +48,7 @@ TEST_F(EndToEnd, DemoSampleGameDrawsItsLevel) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return l->_editor != nullptr; }, 10000));
   Editor& ed = *l->_editor;
   ed._set_mode(QStringLiteral("build"));
-  ASSERT_TRUE(ed.doc._has_map());
+  ASSERT_TRUE(ed.model().doc._has_map());
 
   // The house stands on cell 39, (3, 3): its roof's middle lies on the cell's anchor. Cell (8, 8)
   // is bare grass, the middle of its top face 32 units below its anchor.

@@ -47,9 +47,9 @@ TEST_F(EndToEnd, EditsAreSavedAndSurviveAServiceThatStops) {
   ASSERT_NE(field, nullptr);
   field->selectAll();
   QTest::keyClicks(field, QStringLiteral("Moonlit Pier"));
-  ASSERT_TRUE(ed->doc._append_map(ed->doc._new_map(QStringLiteral("Pier"))));
-  ASSERT_TRUE(_apply({ed->doc._map(), ed->canvas.sel}, Json{{"mode", "ground"}, {"tile", "water"}}, 5, 6));
-  ed->doc.touch();
+  ASSERT_TRUE(ed->model().doc._append_map(ed->model().doc._new_map(QStringLiteral("Pier"))));
+  ASSERT_TRUE(edits::paint_ground({ed->model().doc._map(), ed->model().canvas.sel}, "water", 5, 6));
+  ed->model().doc.touch();
   ASSERT_TRUE(press(*ed, QStringLiteral("SAVE")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(*ed) == u"Saved and synced to your game page."; }, 10000));
   ASSERT_TRUE(press(*ed, QStringLiteral("◂ MY GAMES")));
@@ -58,21 +58,21 @@ TEST_F(EndToEnd, EditsAreSavedAndSurviveAServiceThatStops) {
   // Listed under its new name: the save's "name" is the title.
   ed = open_listed(*l, QStringLiteral("Moonlit Pier"));
   ASSERT_NE(ed, nullptr);
-  EXPECT_EQ(jr::str(ed->doc.def, "title"), "Moonlit Pier");
-  ASSERT_TRUE(ed->doc._has_map());
-  EXPECT_EQ(ed->doc._map()["ground"][6 * 16 + 5], "water");
-  EXPECT_FALSE(ed->doc.dirty());
+  EXPECT_EQ(jr::str(ed->model().doc.def, "title"), "Moonlit Pier");
+  ASSERT_TRUE(ed->model().doc._has_map());
+  EXPECT_EQ(ed->model().doc._map()["ground"][6 * 16 + 5], "water");
+  EXPECT_FALSE(ed->model().doc.dirty());
 
   // The service goes away: closing keeps the editor and the change.
-  ed->doc._map()["name"] = "Night pier";
-  ed->doc.touch();
+  ed->model().doc._map()["name"] = "Night pier";
+  ed->model().doc.touch();
   svc.stop();
   QPointer<Editor> kept = ed;
   ASSERT_TRUE(press(*ed, QStringLiteral("◂ MY GAMES")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(*ed).startsWith(u"Save failed ("); }, 15000));
   EXPECT_EQ(l->_editor, ed);
-  EXPECT_TRUE(ed->doc.dirty());
-  EXPECT_EQ(jr::str(ed->doc._map(), "name"), "Night pier");
+  EXPECT_TRUE(ed->model().doc.dirty());
+  EXPECT_EQ(jr::str(ed->model().doc._map(), "name"), "Night pier");
 
   // Back again: closing now saves the change and leaves.
   ASSERT_TRUE(svc.restart());
@@ -81,9 +81,9 @@ TEST_F(EndToEnd, EditsAreSavedAndSurviveAServiceThatStops) {
   // Listed under its new name: the save's "name" is the title.
   ed = open_listed(*l, QStringLiteral("Moonlit Pier"));
   ASSERT_NE(ed, nullptr);
-  EXPECT_EQ(jr::str(ed->doc._map(), "name"), "Night pier");
-  EXPECT_EQ(jr::str(ed->doc.def, "title"), "Moonlit Pier");
-  EXPECT_FALSE(ed->doc.dirty());
+  EXPECT_EQ(jr::str(ed->model().doc._map(), "name"), "Night pier");
+  EXPECT_EQ(jr::str(ed->model().doc.def, "title"), "Moonlit Pier");
+  EXPECT_FALSE(ed->model().doc.dirty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 const QString kGame = QStringLiteral("The Lantern Keepers");
 
 Json listing_named(const Editor& ed, const char* name) {
-  for (const Json& l : ed.shop.shop_items)
+  for (const Json& l : ed.model().shop.shop_items)
     if (jr::str(l, "name") == name) return l;
   return Json();
 }
@@ -24,28 +24,28 @@ TEST_F(Economy, AgeGateOpensForAnAdultYearOnly) {
   Editor* ed = open_game(svc, QStringLiteral("demo@example.com"), svc.demo_password(), kGame);
   ASSERT_NE(ed, nullptr);
   ASSERT_TRUE(store_loaded(*ed));
-  ASSERT_FALSE(ed->shop.shop_adult_ok);
-  EXPECT_EQ(ed->shop.shop_items.size(), 11u) << "the adult listing stays hidden";
+  ASSERT_FALSE(ed->model().shop.shop_adult_ok);
+  EXPECT_EQ(ed->model().shop.shop_items.size(), 11u) << "the adult listing stays hidden";
   ASSERT_NE(card_named(*ed, QStringLiteral("Brass knight")), nullptr);
 
   ASSERT_TRUE(tap(*ed, QStringLiteral("shelf_18plus")));
   EXPECT_EQ(inspector_texts(*ed), (std::vector<QString>{"18+ SHELF", "Adults only",
                                                          "This shelf can hold grown-up artwork, so it stays closed until "
                                                          "you confirm your age. Enter your birth year."}));
-  EXPECT_TRUE(ed->shop.shop_tag.isEmpty()) << "the chosen shelf stays";
+  EXPECT_TRUE(ed->model().shop.shop_tag.isEmpty()) << "the chosen shelf stays";
   EXPECT_NE(card_named(*ed, QStringLiteral("Brass knight")), nullptr) << "and so do its cards";
 
   for (const char* refused : {"1899", "2031", ""}) {
     type_into(field(*ed, "birthYear"), QString::fromLatin1(refused));
     ASSERT_TRUE(click(&shelf(*ed), QStringLiteral("CONFIRM")));
-    EXPECT_EQ(ed->status_text(), u"Enter a four digit birth year.") << refused;
-    EXPECT_FALSE(ed->shop.shop_busy) << "nothing sent for " << refused;
+    EXPECT_EQ(ed->model().status_text(), u"Enter a four digit birth year.") << refused;
+    EXPECT_FALSE(ed->model().shop.shop_busy) << "nothing sent for " << refused;
   }
   type_into(field(*ed, "birthYear"), QStringLiteral("2020"));
   ASSERT_TRUE(click(&shelf(*ed), QStringLiteral("CONFIRM")));
   ASSERT_TRUE(status_is(*ed, QStringLiteral("The 18+ shelf stays closed on this account.")));
-  EXPECT_TRUE(ed->shop.shop_tag.isEmpty());
-  EXPECT_FALSE(ed->shop.shop_adult_ok);
+  EXPECT_TRUE(ed->model().shop.shop_tag.isEmpty());
+  EXPECT_FALSE(ed->model().shop.shop_adult_ok);
 
   // The field keeps what was typed; the gate opened anew shows it.
   ASSERT_TRUE(tap(*ed, QStringLiteral("shelf_18plus")));
@@ -54,9 +54,9 @@ TEST_F(Economy, AgeGateOpensForAnAdultYearOnly) {
   type_into(field(*ed, "birthYear"), QStringLiteral(" 1990.7 "));
   ASSERT_TRUE(click(&shelf(*ed), QStringLiteral("CONFIRM")));
   ASSERT_TRUE(status_is(*ed, QStringLiteral("18+ shelf open.")));
-  EXPECT_EQ(ed->shop.shop_tag, u"18plus");
+  EXPECT_EQ(ed->model().shop.shop_tag, u"18plus");
   ASSERT_TRUE(QTest::qWaitFor([&] { return card_named(*ed, QStringLiteral("Purple night terror")) != nullptr; }, 10000));
-  ASSERT_EQ(ed->shop.shop_items.size(), 1u);
+  ASSERT_EQ(ed->model().shop.shop_items.size(), 1u);
   EXPECT_EQ(card_named(*ed, QStringLiteral("Purple night terror"))->sub(), u"18+");
 }
 
@@ -67,7 +67,7 @@ TEST_F(Economy, BuyingMovesThePriceBetweenTheTwoAccounts) {
   ASSERT_NE(ed, nullptr);
   ASSERT_TRUE(store_loaded(*ed));
   const int64_t seller_before = stored_coins(svc, "kq-store@example.com");
-  const size_t things = ed->doc.placeables.size();
+  const size_t things = ed->model().doc.placeables.size();
 
   ShelfCard* knight = card_named(*ed, QStringLiteral("Brass knight"));
   ASSERT_NE(knight, nullptr);
@@ -82,16 +82,16 @@ TEST_F(Economy, BuyingMovesThePriceBetweenTheTwoAccounts) {
   EXPECT_EQ(buy->text(), u"BUY · 60 BB");
   QTest::mouseClick(buy, Qt::LeftButton);
   QTest::mouseClick(buy, Qt::LeftButton);  // the second press finds the store busy
-  EXPECT_EQ(ed->status_text(), u"Buying Brass knight...");
+  EXPECT_EQ(ed->model().status_text(), u"Buying Brass knight...");
   ASSERT_TRUE(status_is(*ed, QStringLiteral("Brass knight is yours: find it under PURCHASED.")));
-  EXPECT_EQ(ed->shelf.chip, u"purch");
+  EXPECT_EQ(ed->model().shelf.chip, u"purch");
   ASSERT_TRUE(QTest::qWaitFor([&] { return label_text(*ed, "coinsLabel") == u"● 140"; }, 5000))
       << label_text(*ed, "coinsLabel").toStdString();
   EXPECT_EQ(stored_coins(svc, "demo@example.com"), 140) << "charged once";
   EXPECT_EQ(stored_coins(svc, "kq-store@example.com"), seller_before + 30) << "the seller earns half";
-  ASSERT_EQ(ed->doc.placeables.size(), things + 1);
-  EXPECT_TRUE(jr::truth(ed->doc.placeables.back(), "fromStore"));
-  EXPECT_FALSE(ed->doc.dirty()) << "saved";
+  ASSERT_EQ(ed->model().doc.placeables.size(), things + 1);
+  EXPECT_TRUE(jr::truth(ed->model().doc.placeables.back(), "fromStore"));
+  EXPECT_FALSE(ed->model().doc.dirty()) << "saved";
 
   // On PURCHASED; a bought sprite is never offered for sale again.
   ShelfCard* bought = card_named(*ed, QStringLiteral("Brass knight"));
@@ -105,8 +105,8 @@ TEST_F(Economy, GeneratedSpriteIsListedAndRemovedAgain) {
   ASSERT_TRUE(svc.ok());
   Editor* ed = open_game(svc, QStringLiteral("demo@example.com"), svc.demo_password(), kGame);
   ASSERT_NE(ed, nullptr);
-  ed->gen.gen_prompt = QStringLiteral("a red kite");
-  _generate_sprite(*ed);
+  ed->model().gen.gen_prompt = QStringLiteral("a red kite");
+  create::_generate_sprite(ed->model());
   ASSERT_TRUE(status_is(*ed, QStringLiteral("A Red Kite is ready under MY ASSETS.")));
 
   ShelfCard* kite = card_named(*ed, QStringLiteral("A Red Kite"));
@@ -117,11 +117,11 @@ TEST_F(Economy, GeneratedSpriteIsListedAndRemovedAgain) {
   for (const char* refused : {"4", "501"}) {
     type_into(field(*ed, "sellPrice"), QString::fromLatin1(refused));
     QTest::mouseClick(action(*ed, "sellButton"), Qt::LeftButton);
-    EXPECT_EQ(ed->status_text(), u"Pick a price from 5 to 500 Brassbits, or 0 to give it away free.");
+    EXPECT_EQ(ed->model().status_text(), u"Pick a price from 5 to 500 Brassbits, or 0 to give it away free.");
   }
   type_into(field(*ed, "sellPrice"), QStringLiteral("25.9"));
   QTest::mouseClick(action(*ed, "sellButton"), Qt::LeftButton);
-  EXPECT_EQ(ed->status_text(), u"Putting it on the shelf...");
+  EXPECT_EQ(ed->model().status_text(), u"Putting it on the shelf...");
   ASSERT_TRUE(status_is(*ed, QStringLiteral("A Red Kite is on the KQ Store at 25 BB. You earn half of every sale.")));
 
   ASSERT_TRUE(store_loaded(*ed));
@@ -132,7 +132,7 @@ TEST_F(Economy, GeneratedSpriteIsListedAndRemovedAgain) {
   EXPECT_NE(inspector_texts(*ed)[2].indexOf(u"you earn 12 BB every time"), -1) << inspector_texts(*ed)[2].toStdString();
   ASSERT_TRUE(click(&shelf(*ed), QStringLiteral("REMOVE LISTING")));
   ASSERT_TRUE(status_is(*ed, QStringLiteral("Listing removed. Anyone who already bought it keeps it.")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ed->shop.shop_state == u"ready"; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ed->model().shop.shop_state == u"ready"; }, 10000));
   EXPECT_FALSE(listing_named(*ed, "A Red Kite").is_object()) << "the reloaded shelf no longer holds it";
   EXPECT_EQ(card_named(*ed, QStringLiteral("A Red Kite")), nullptr);
 }

@@ -45,7 +45,7 @@ TEST(HouseKit, ServedKitCarriesWhatTheEditorsSampleUses) {
   World w;
   ASSERT_FALSE(w.ann_game.empty());
   const Json p = w.as(w.ann, "GET", "/api/editor/" + w.ann_game).body;
-  const Json sample = _smoke_data(true);
+  const Json sample = sample::_smoke_data(true);
   const Json& palette = jr::object(p, "palette");
   const Json& want = jr::object(sample, "palette");
   EXPECT_EQ(jr::str(palette, "defaultTile"), jr::str(want, "defaultTile"));

@@ -1,16 +1,20 @@
 #include "zevador_edit/canvas/canvas_buttons.h"
 
+#include "common/colour.h"
 #include "widgets/builders.h"
 #include "widgets/colours.h"
 #include "zevador_edit/workspace/colours.h"
 
 #include <QPushButton>
 
+using colour::with_alpha;
+
+namespace canvas {
 namespace {
 // A square button showing one glyph; no focus frame, since the canvas keeps the keys.
 QPushButton* glyph_button(const QString& glyph, const QString& tooltip, int side, int px, int weight) {
   auto* b = new QPushButton(glyph);
-  QFont f = _sans(weight);
+  QFont f = ui::_sans(weight);
   f.setPixelSize(px);
   b->setFont(f);
   b->setFixedSize(side, side);
@@ -20,11 +24,6 @@ QPushButton* glyph_button(const QString& glyph, const QString& tooltip, int side
   return b;
 }
 }  // namespace
-
-QColor with_alpha(QColor c, double a) {
-  c.setAlphaF(float(a));
-  return c;
-}
 
 QPushButton* _tool_btn(const QString& glyph, const QString& tooltip, bool active, bool danger) {
   QPushButton* b = glyph_button(glyph, tooltip, 38, 15, 600);
@@ -48,4 +47,4 @@ QPushButton* _mini_btn(const QString& glyph, const QString& tooltip, const QColo
                        .arg(css(ink), css(with_alpha(ink, 0.14))));
   return b;
 }
-
+}  // namespace canvas

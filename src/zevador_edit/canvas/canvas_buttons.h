@@ -5,9 +5,9 @@
 class QPushButton;
 class QString;
 
-/// The colour at opacity a.
-QColor with_alpha(QColor c, double a);
+namespace canvas {
 /// A rail button: 38 x 38, its glyph green when active, red under the pointer when it is a danger.
 QPushButton* _tool_btn(const QString& glyph, const QString& tooltip, bool active, bool danger);
 /// A selection bar button: 28 x 28, its glyph in ink, a faint fill of ink under the pointer.
 QPushButton* _mini_btn(const QString& glyph, const QString& tooltip, const QColor& ink);
+}  // namespace canvas

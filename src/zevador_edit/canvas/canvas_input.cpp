@@ -1,14 +1,17 @@
+// The canvas's pointer state machine and keys; what a press, a drag and a release do is the armed tool's.
 #include "zevador_edit/canvas/canvas_input.h"
 
 #include "zevador_edit/canvas/canvas_edits.h"
-#include "zevador_edit/canvas/map_hook.h"
-#include "zevador_edit/canvas/sel_bar.h"
-#include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/canvas/canvas_queries.h"
+#include "zevador_edit/canvas/tools.h"
+#include "zevador_edit/model/editor_model.h"
+#include "zevador_edit/shelf/shelf_ops.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+namespace canvas {
 namespace {
 constexpr int kNotch = 120;  // one wheel notch in eighths of a degree
 
@@ -23,105 +26,85 @@ bool is_redo(const QKeyEvent* k) {
          (k->key() == Qt::Key_Y && mods == Qt::ControlModifier);
 }
 
-void key_press(Editor& ed, QKeyEvent* k) {
+void key_press(EditorModel& m, QKeyEvent* k) {
   if (k->isAutoRepeat()) return;  // a held key acts once
   const bool plain = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  if (is_undo(k))
-    _undo(ed);
-  else if (is_redo(k))
-    _redo(ed);
-  else if (plain && k->key() == Qt::Key_R)
-    _rotate_sel(ed);
-  else if (plain && (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace))
-    _delete_sel(ed);
-  else if (k->key() == Qt::Key_Escape)
-    _set_tool(ed, {{"mode", "move"}});
-  else
+  if (tool_for(m.canvas.tool).key(m, *k)) {
+  } else if (is_undo(k)) {
+    undo(m);
+  } else if (is_redo(k)) {
+    redo(m);
+  } else if (plain && k->key() == Qt::Key_R) {
+    _rotate_sel(m);
+  } else if (plain && (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace)) {
+    _delete_sel(m);
+  } else if (k->key() == Qt::Key_Escape) {
+    arm_tool(m, move_tool_record());
+    shelf::rest(m);
+  } else {
     return;
+  }
   k->accept();
 }
 
-void wheel(Editor& ed, QWheelEvent* w) {
-  CanvasState& c = ed.canvas;
+void wheel(EditorModel& m, QWheelEvent* w) {
+  CanvasState& c = m.canvas;
   c._wheel_rest += w->angleDelta().y();
   const int notches = c._wheel_rest / kNotch;
   c._wheel_rest -= notches * kNotch;
   for (int i = 0; i < notches; ++i) c.zoom = std::min(ZOOM_MAX, c.zoom * 1.1);
   for (int i = 0; i > notches; --i) c.zoom = std::max(ZOOM_MIN, c.zoom / 1.1);
-  if (notches != 0) ed._redraw_canvas();  // the map's centre stays put: cam is kept
+  if (notches != 0) m.note(Aspect::View);  // the map's centre stays put: cam is kept
 }
 
-void left_press(Editor& ed, const PickResult& at) {
-  CanvasState& c = ed.canvas;
-  const std::string mode = jr::str(c.tool, "mode", "move");
-  if (mode == "move") {
-    const Json hit = at.ok ? _hit_test(ed.doc._map(), at) : Json::object();
-    c.sel = hit.empty() ? Json::object() : hit;
-    (hit.empty() ? c._panning : c._drag_sel) = true;
-    c._gesture = ed.history.begin_gesture();
-    _refresh_sel_bar(ed);
-    ed._redraw_canvas();
-    return;
-  }
-  if (!at.ok) return;
-  if (mode == "entity") {
-    _place_entity(ed, at);
-  } else if (mode == "ground" || mode == "object" || mode == "erase") {
-    c._gesture = ed.history.begin_gesture();
-    _apply(ed, at.x, at.y, c._gesture);
-    c._painting = mode != "object";
-  }
-}
-
-void release(Editor& ed, Qt::MouseButton b) {
-  CanvasState& c = ed.canvas;
+void release(EditorModel& m, Qt::MouseButton b) {
+  CanvasState& c = m.canvas;
   c._panning = false;
   if (b != Qt::LeftButton) return;
   c._painting = false;
-  if (std::exchange(c._drag_sel, false)) _refresh_sel_bar(ed);
+  tool_for(c.tool).release(m);
   c._gesture = 0;
 }
 
-void motion(Editor& ed, const PickResult& at, QPointF delta) {
-  CanvasState& c = ed.canvas;
-  const int hover = at.ok ? at.y * int(jr::whole(ed.doc._map(), "w", 0)) + at.x : -1;
-  bool changed = std::exchange(c.hover_cell, hover) != hover;
+void motion(EditorModel& m, const PickResult& at, QPointF delta) {
+  CanvasState& c = m.canvas;
+  const int hover = at.ok ? at.y * int(jr::whole(m.doc._map(), "w", 0)) + at.x : -1;
+  bool moved = std::exchange(c.hover_cell, hover) != hover;
   if (c._panning) {
     c.cam += delta;  // canvas pixels: the map follows the pointer one to one at any zoom
-    changed = changed || !delta.isNull();
-  } else if (c._painting) {
-    if (at.ok) _apply(ed, at.x, at.y, c._gesture);
-  } else if (c._drag_sel) {
-    if (at.ok) _move_sel(ed, at, c._gesture);
+    moved = moved || !delta.isNull();
+  } else if (c._painting || c._drag_sel) {
+    tool_for(c.tool).move(m, at);
   }
-  if (changed) ed._redraw_canvas();
+  if (moved) m.note(Aspect::View);
 }
 
-void mouse(Editor& ed, QMouseEvent* m) {
-  const QPointF pos = m->position();
-  const QPointF delta = pos - std::exchange(ed.canvas._last_pos, pos);
-  const PickResult at = _pick(ed, pos);
-  switch (m->type()) {
+void mouse(EditorModel& m, QMouseEvent* e, QSizeF canvas) {
+  const QPointF pos = e->position();
+  const QPointF delta = pos - std::exchange(m.canvas._last_pos, pos);
+  const PickResult at = _pick(m, pos, canvas);
+  switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:  // the second press of a quick double click is a press too
-      if (m->button() == Qt::LeftButton)
-        left_press(ed, at);
-      else if (m->button() == Qt::RightButton || m->button() == Qt::MiddleButton)
-        ed.canvas._panning = true;
+      if (e->button() == Qt::LeftButton)
+        tool_for(m.canvas.tool).press(m, at);
+      else if (e->button() == Qt::RightButton || e->button() == Qt::MiddleButton)
+        m.canvas._panning = true;
       break;
-    case QEvent::MouseButtonRelease: release(ed, m->button()); break;
-    case QEvent::MouseMove: motion(ed, at, delta); break;
+    case QEvent::MouseButtonRelease: release(m, e->button()); break;
+    case QEvent::MouseMove: motion(m, at, delta); break;
     default: break;
   }
 }
 }  // namespace
 
-void _canvas_input(Editor& ed, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) return key_press(ed, static_cast<QKeyEvent*>(e));
-  if (!ed.doc._has_map()) return;  // without a level the canvas takes no pointer input, zoom included
-  if (e->type() == QEvent::Wheel) return wheel(ed, static_cast<QWheelEvent*>(e));
+void _canvas_input(EditorModel& m, QEvent* e, QSizeF canvas) {
+  if (e->type() == QEvent::KeyPress) return key_press(m, static_cast<QKeyEvent*>(e));
+  if (!m.doc._has_map()) return;  // without a level the canvas takes no pointer input, zoom included
+  if (e->type() == QEvent::Wheel) return wheel(m, static_cast<QWheelEvent*>(e));
   const QEvent::Type t = e->type();
   if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::MouseButtonRelease ||
       t == QEvent::MouseMove)
-    mouse(ed, static_cast<QMouseEvent*>(e));
+    mouse(m, static_cast<QMouseEvent*>(e), canvas);
 }
+}  // namespace canvas

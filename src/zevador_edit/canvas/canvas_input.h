@@ -1,6 +1,10 @@
 #pragma once
-class Editor;
+#include <QSizeF>
+
+class EditorModel;
 class QEvent;
 
-/// Pointer and key events over the level canvas in BUILD and BUY.
-void _canvas_input(Editor& ed, QEvent* e);
+namespace canvas {
+/// Pointer and key events over a level canvas of that size, in BUILD and BUY.
+void _canvas_input(EditorModel& m, QEvent* e, QSizeF canvas);
+}  // namespace canvas

@@ -1,7 +1,9 @@
 #pragma once
-#include "zevador_edit/workspace/mode_hooks.h"
+class EditorModel;
 
-/// BUILD: the current level; a game without levels opens the shelf on LEVELS.
-ModeHooks build_hooks();
-/// BUY: the current level, the shelf as it was.
-ModeHooks buy_hooks();
+namespace canvas {
+/// Entering BUILD: the shelf of BUILD; a game without levels opens it on LEVELS.
+void enter_build(EditorModel& m);
+/// Entering BUY: the shelf of BUY, on the chip it had.
+void enter_buy(EditorModel& m);
+}  // namespace canvas

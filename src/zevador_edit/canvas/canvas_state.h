@@ -9,7 +9,7 @@
 #include <string>
 
 struct CanvasState {
-  Json tool = {{"mode", "move"}};
+  Json tool = {{"mode", "move"}};  ///< the armed tool's record (canvas/tools.h); the move tool at start
   Json sel = Json::object();
   int hover_cell = -1;  ///< the cell under the pointer, -1 for none
   QPointF cam{0, 0};
@@ -21,11 +21,4 @@ struct CanvasState {
   int _gesture = 0;       ///< undo gesture of the press under way: its stroke or drag is one step
   QPointF _last_pos;      ///< the pointer's last canvas position, for panning by relative movement
   int _wheel_rest = 0;    ///< wheel turn short of a whole notch (fine-grained wheels and touchpads)
-
-  /// Back to the move tool with nothing selected or hovered, as every change of mode does.
-  void reset_tool() {
-    tool = {{"mode", "move"}};
-    sel = Json::object();
-    hover_cell = -1;
-  }
 };

@@ -24,7 +24,7 @@ void add_objects(std::vector<DrawEntry>& out, const MapScene& sc, MapArt& art, c
       const QPointF p = sc.proj._to_screen(x, y) - c;
       if (view && !meets(sc.proj._standing_rect(p), *view)) continue;
       const bool flip = jr::whole(*o, "rot", 0) % 2 != 0;
-      out.push_back({p.y(), &art.object_art(jr::str(*o, "obj")), p, flip, _is_sel_object(sel, i)});
+      out.push_back({p.y(), &art.object_art(jr::str(*o, "obj")), p, flip, canvas::_is_sel_object(sel, i)});
     }
   }
 }
@@ -38,7 +38,7 @@ void add_entities(std::vector<DrawEntry>& out, const MapScene& sc, MapArt& art, 
     const QPointF p = sc.proj._to_screen(jr::real(e, "x"), jr::real(e, "y")) - c;
     if (view && !meets(sc.proj._standing_rect(p), *view)) continue;
     const Json* id = jr::at(e, "id");
-    const bool selected = id && _is_sel_entity(sel, *id);
+    const bool selected = id && canvas::_is_sel_entity(sel, *id);
     out.push_back({p.y(), &art.sprite_art(jr::str(e, "sprite")), p, false, selected});
   }
 }

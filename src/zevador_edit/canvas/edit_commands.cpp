@@ -29,7 +29,7 @@ MapEditCommand::MapEditCommand(Document& doc, Json map_id, MapChange change, Edi
 
 Json* MapEditCommand::level() const {
   for (Json& m : doc_.maps())
-    if (const Json* id = jr::at(m, "id"); id && same_id(*id, map_id_)) return &m;
+    if (const Json* id = jr::at(m, "id"); id && canvas::same_id(*id, map_id_)) return &m;
   return nullptr;
 }
 
@@ -55,7 +55,7 @@ int MapEditCommand::id() const {
 
 bool MapEditCommand::mergeWith(const QUndoCommand* other) {
   const auto* o = dynamic_cast<const MapEditCommand*>(other);  // another kind of command may share the id
-  if (!o || o->gesture_ != gesture_ || gesture_ == 0 || !same_id(o->map_id_, map_id_)) return false;
+  if (!o || o->gesture_ != gesture_ || gesture_ == 0 || !canvas::same_id(o->map_id_, map_id_)) return false;
   change_.absorb(MapChange(o->change_));
   return true;
 }

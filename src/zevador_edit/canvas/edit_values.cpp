@@ -21,7 +21,7 @@ Json* entity_of(Json& map, const Json& sel) {
   auto it = map.find("entities");
   if (it == map.end() || !it->is_array()) return nullptr;
   for (Json& e : *it)
-    if (_is_sel_entity(sel, id_of(e))) return &e;
+    if (canvas::_is_sel_entity(sel, id_of(e))) return &e;
   return nullptr;
 }
 
@@ -32,7 +32,7 @@ int selected_cell(const Json& map, MapSize s, const Json& sel) {
   return int(i);
 }
 
-bool begin(EditTarget& t, MapSize s) {
+bool begin(edits::EditTarget& t, MapSize s) {
   if (t.rec) t.rec->size = s;
   return s.drawable() && t.map.is_object();
 }

@@ -15,5 +15,5 @@ Json* entity_of(Json& map, const Json& sel);
 /// The cell index of an object selection when it is inside a map of size s and holds an object, else -1.
 int selected_cell(const Json& map, MapSize s, const Json& sel);
 /// Notes the level's size in the record; whether the map can be edited at all.
-bool begin(EditTarget& t, MapSize s);
+bool begin(edits::EditTarget& t, MapSize s);
 }  // namespace edit_values

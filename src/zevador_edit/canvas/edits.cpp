@@ -7,6 +7,7 @@
 
 using namespace edit_values;
 
+namespace edits {
 namespace {
 // The bulldozer takes entities whose rounded position is the cell (halves away from zero).
 bool stands_on(const Json& e, int x, int y) {
@@ -32,24 +33,37 @@ QPointF snapped(const PickResult& at, bool snap_on) {
   return {std::clamp(fx, at.x - 0.3, at.x + 0.3), std::clamp(fy, at.y - 0.3, at.y + 0.3)};
 }
 
-bool _apply(EditTarget t, const Json& tool, int x, int y) {
+namespace {
+// The cell of (x, y) made ready for writing; -1 outside the map or on a level that cannot be edited.
+int cell_for_edit(EditTarget& t, int x, int y) {
   const MapSize s = map_size(t.map);
-  if (!begin(t, s) || !inside(s, x, y)) return false;
-  const std::string mode = jr::str(tool, "mode");
-  if (mode != "ground" && mode != "object" && mode != "erase") return false;
+  if (!begin(t, s) || !inside(s, x, y)) return -1;
   prepare_cells(t.map, t.pad_tile, t.rec);
-  const int i = y * s.w + x;
-  if (mode == "ground") {
-    set_cell(t.map, CellList::ground, i, jr::str(tool, "tile"), t.rec);
-    return true;
-  }
+  return y * s.w + x;
+}
+}  // namespace
+
+bool paint_ground(EditTarget t, const std::string& tile, int x, int y) {
+  const int i = cell_for_edit(t, x, y);
+  if (i < 0) return false;
+  set_cell(t.map, CellList::ground, i, tile, t.rec);
+  return true;
+}
+
+bool place_object(EditTarget t, const std::string& obj, int64_t rot, int x, int y) {
+  const int i = cell_for_edit(t, x, y);
+  if (i < 0) return false;
   t.sel = no_selection();
-  if (mode == "object") {
-    set_cell(t.map, CellList::objects, i, Json{{"obj", jr::str(tool, "obj")}, {"rot", jr::whole(tool, "rot", 0)}},
-             t.rec);
-    return true;
-  }
+  set_cell(t.map, CellList::objects, i, Json{{"obj", obj}, {"rot", rot}}, t.rec);
+  return true;
+}
+
+bool bulldoze(EditTarget t, int x, int y) {
+  const int i = cell_for_edit(t, x, y);
+  if (i < 0) return false;
+  t.sel = no_selection();
   set_cell(t.map, CellList::objects, i, nullptr, t.rec);
   erase_entities_at(t, x, y);
   return true;
 }
+}  // namespace edits

@@ -1,12 +1,13 @@
 #pragma once
 // The level edits as pure operations on a map record, its selection record and an undo record.
-// They take no widget: the canvas wires pointer and keys to them, tests call them directly.
+// They take no widget and no model: the tools and the canvas run them, tests call them directly.
 #include "common/json_read.h"
 #include "zevador_edit/canvas/map_change.h"
 #include "zevador_edit/canvas/pick.h"
 
 #include <string>
 
+namespace edits {
 /// The level an edit works on, the canvas selection it updates, and where it notes what changed.
 struct EditTarget {
   Json& map;                       ///< the level's record, changed in place
@@ -27,16 +28,22 @@ Json no_selection();
 /// else the fractional point held within 0.3 cells of the cell's centre.
 QPointF snapped(const PickResult& at, bool snap_on);
 
-/// Applies the ground, object or erase tool to cell (x, y); false outside the map or for another tool.
-bool _apply(EditTarget t, const Json& tool, int x, int y);
+/// Paints cell (x, y) with the ground tile; false outside the map.
+bool paint_ground(EditTarget t, const std::string& tile, int x, int y);
+/// Puts a new placed object in cell (x, y), replacing what was there, and empties the selection.
+bool place_object(EditTarget t, const std::string& obj, int64_t rot, int x, int y);
+/// Removes the object of cell (x, y) and every entity whose rounded position is the cell, and
+/// empties the selection.
+bool bulldoze(EditTarget t, int x, int y);
 /// Places the person (a placeable) at the pick; a hero replaces the level's hero.
-Placed _place_entity(EditTarget t, const Json& person, const PickResult& at, bool snap_on);
+Placed place_person(EditTarget t, const Json& person, const PickResult& at, bool snap_on);
 /// Moves the selection to the pick during a drag; whether anything moved.
-bool _move_sel(EditTarget t, const PickResult& at, bool snap_on);
+bool move_selection(EditTarget t, const PickResult& at, bool snap_on);
 /// Turns the selected object a quarter; whether it turned.
-bool _rotate_sel(EditTarget t);
+bool rotate_selected(EditTarget t);
 /// Removes the selected thing and empties the selection; whether the level changed.
-bool _delete_sel(EditTarget t);
+bool delete_selected(EditTarget t);
 /// Copies the selected object to its first free neighbour, or a non-hero entity one cell right;
 /// the copy becomes the selection. Whether a copy was made.
-bool _dup_sel(EditTarget t);
+bool duplicate_selected(EditTarget t);
+}  // namespace edits

@@ -6,10 +6,11 @@
 
 using namespace edit_values;
 
+namespace edits {
 namespace {
 Json entity_for(const Json& person, QPointF at) {
   const std::string kind = jr::str(person, "kind", "npc");
-  Json e = {{"id", _uid().toStdString()},
+  Json e = {{"id", ids::_uid().toStdString()},
             {"kind", kind},
             {"refId", jr::str(person, "refId")},
             {"sprite", jr::str(person, "sprite")},
@@ -23,7 +24,7 @@ Json entity_for(const Json& person, QPointF at) {
 }
 }  // namespace
 
-Placed _place_entity(EditTarget t, const Json& person, const PickResult& at, bool snap_on) {
+Placed place_person(EditTarget t, const Json& person, const PickResult& at, bool snap_on) {
   const MapSize s = map_size(t.map);
   if (!begin(t, s) || !inside(s, at.x, at.y)) return {};
   Json e = entity_for(person, snapped(at, snap_on));
@@ -35,3 +36,4 @@ Placed _place_entity(EditTarget t, const Json& person, const PickResult& at, boo
   note_entities_after(t.map, t.rec);
   return {true, hero};
 }
+}  // namespace edits

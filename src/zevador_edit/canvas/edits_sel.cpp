@@ -7,6 +7,7 @@
 
 using namespace edit_values;
 
+namespace edits {
 namespace {
 bool move_object(EditTarget& t, MapSize s, int from, const PickResult& at) {
   const int to = at.y * s.w + at.x;
@@ -48,7 +49,7 @@ bool dup_entity(EditTarget& t, MapSize s) {
   const Json* e = entity_of(t.map, t.sel);
   if (!e || jr::str(*e, "kind") == "player") return false;  // a hero is never duplicated
   Json copy = *e;
-  copy["id"] = _uid().toStdString();
+  copy["id"] = ids::_uid().toStdString();
   copy["x"] = number_json(std::clamp(jr::real(*e, "x") + 1, 0.0, double(s.w - 1)));
   entities_for_edit(t.map, t.rec).push_back(copy);
   note_entities_after(t.map, t.rec);
@@ -57,7 +58,7 @@ bool dup_entity(EditTarget& t, MapSize s) {
 }
 }  // namespace
 
-bool _move_sel(EditTarget t, const PickResult& at, bool snap_on) {
+bool move_selection(EditTarget t, const PickResult& at, bool snap_on) {
   const MapSize s = map_size(t.map);
   if (!begin(t, s) || !inside(s, at.x, at.y)) return false;
   const std::string kind = jr::str(t.sel, "kind");
@@ -68,7 +69,7 @@ bool _move_sel(EditTarget t, const PickResult& at, bool snap_on) {
   return kind == "entity" && move_entity(t, at, snap_on);
 }
 
-bool _rotate_sel(EditTarget t) {
+bool rotate_selected(EditTarget t) {
   const MapSize s = map_size(t.map);
   if (!begin(t, s)) return false;
   const int i = selected_cell(t.map, s, t.sel);
@@ -79,19 +80,19 @@ bool _rotate_sel(EditTarget t) {
   return set_cell(t.map, CellList::objects, i, std::move(turned), t.rec);
 }
 
-bool _delete_sel(EditTarget t) {
+bool delete_selected(EditTarget t) {
   const MapSize s = map_size(t.map);
   const Json sel = std::exchange(t.sel, no_selection());
   if (!begin(t, s)) return false;
   if (const int i = selected_cell(t.map, s, sel); i >= 0) return set_cell(t.map, CellList::objects, i, nullptr, t.rec);
   if (!entity_of(t.map, sel)) return false;
   Json& l = entities_for_edit(t.map, t.rec);
-  l.erase(std::remove_if(l.begin(), l.end(), [&](const Json& e) { return _is_sel_entity(sel, id_of(e)); }), l.end());
+  l.erase(std::remove_if(l.begin(), l.end(), [&](const Json& e) { return canvas::_is_sel_entity(sel, id_of(e)); }), l.end());
   note_entities_after(t.map, t.rec);
   return true;
 }
 
-bool _dup_sel(EditTarget t) {
+bool duplicate_selected(EditTarget t) {
   const MapSize s = map_size(t.map);
   if (!begin(t, s)) return false;
   if (jr::str(t.sel, "kind") == "object") {
@@ -100,3 +101,4 @@ bool _dup_sel(EditTarget t) {
   }
   return dup_entity(t, s);
 }
+}  // namespace edits

@@ -1,34 +1,27 @@
 #include "zevador_edit/canvas/map_hook.h"
 
+#include "zevador_edit/canvas/canvas_hooks.h"
+#include "zevador_edit/canvas/canvas_input.h"
 #include "zevador_edit/canvas/map_painter.h"
-#include "zevador_edit/canvas/selection.h"
+#include "zevador_edit/canvas/tools.h"
+#include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/colours.h"
-#include "zevador_edit/workspace/editor.h"
-#include "zevador_edit/workspace/map_view.h"
+#include "zevador_edit/workspace/kit.h"
 
 #include <QPainter>
 
-namespace {
-QSizeF canvas_size(const Editor& ed) { return ed.map_view ? QSizeF(ed.map_view->size()) : QSizeF(); }
-}  // namespace
-
-void _draw_map(Editor& ed, QPainter& p) {
-  if (!ed.doc._has_map()) {
-    ed._draw_empty(p, QStringLiteral("No level yet"),
-                   QStringLiteral("Pick a ready-made level under LEVELS below, or start with a blank canvas."));
+namespace canvas {
+void _draw_map(EditorModel& m, QPainter& p, QSizeF canvas) {
+  if (!m.doc._has_map()) {
+    kit::_draw_empty(p, canvas, QStringLiteral("No level yet"),
+                     QStringLiteral("Pick a ready-made level under LEVELS below, or start with a blank canvas."));
     return;
   }
-  if (!ed.textures) return;
-  const QSizeF size = canvas_size(ed);
-  paint_map(p, build_scene(ed.doc, ed.canvas, ec::GREEN), *ed.textures, size, QRectF(QPointF(0, 0), size));
+  MapScene scene = build_scene(m.doc, m.canvas, ec::GREEN);
+  scene.ghost = tool_for(m.canvas.tool).ghost(m.canvas.tool);
+  paint_map(p, scene, *m.textures, canvas, QRectF(QPointF(0, 0), canvas));
 }
 
-PickResult _pick(Editor& ed, QPointF pos) {
-  if (!ed.doc._has_map()) return {};
-  return _pick(projection_of(ed.doc), map_size(ed.doc._map()), canvas_size(ed), ed.canvas.cam, ed.canvas.zoom, pos);
-}
-
-const Json& _sel_entity(Editor& ed) { return _sel_entity(ed.doc._map(), ed.canvas.sel); }
-
-QPointF _sel_anchor(Editor& ed) { return _sel_anchor(ed.doc._map(), ed.canvas.sel); }
+ModeHooks level_hooks() { return {.draw = _draw_map, .input = _canvas_input}; }
+}  // namespace canvas

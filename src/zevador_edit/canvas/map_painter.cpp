@@ -8,11 +8,22 @@
 #include <vector>
 
 namespace {
-// Whole device pixels at both edges, so neighbouring tiles meet without gaps or seams.
-QRect device_rect(const QTransform& t, const QRectF& r) {
-  const QRectF d = t.mapRect(r);
-  const int l = int(std::lround(d.left())), tp = int(std::lround(d.top()));
-  return {l, tp, int(std::lround(d.right())) - l, int(std::lround(d.bottom())) - tp};
+QRect rounded(const QRectF& d) {
+  const int l = int(std::lround(d.left())), t = int(std::lround(d.top()));
+  return {l, t, int(std::lround(d.right())) - l, int(std::lround(d.bottom())) - t};
+}
+
+bool whole_shift(const QTransform& t) {
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+// Whole device pixels at both edges, so neighbouring tiles meet without gaps or seams. They are
+// rounded in the canvas's own pixels and then shifted by the painter's own whole-pixel transform:
+// rounding halves away from zero is not the same on both sides of an origin, so a strip of the
+// canvas drawn at its own origin would otherwise put a tile a pixel away from where the whole does.
+QRect device_rect(const QTransform& view, const QTransform& world, const QRectF& r) {
+  if (!whole_shift(world)) return rounded((view * world).mapRect(r));
+  return rounded(view.mapRect(r)).translated(int(world.dx()), int(world.dy()));
 }
 
 // Blits device-sized copies of the art; the few looks of a frame are remembered here so the
@@ -51,7 +62,9 @@ struct Frame {
   MapSize s;
   QPointF centre;
   const QRectF* view;     // anchor space; nullptr draws everything
-  QTransform to_device;   // anchor space to the painter's untransformed coordinates
+  QTransform to_canvas;   // anchor space to canvas pixels
+  QTransform world;       // the painter's own transform, canvas pixels to device
+  QTransform to_device;   // to_canvas, then world
 
   QPointF anchor(double x, double y) const { return sc.proj._to_screen(x, y) - centre; }
   CellWindow window(const QRectF& extent) const {
@@ -59,6 +72,7 @@ struct Frame {
   }
   bool shows(const QRectF& r) const { return !view || meets(r, *view); }
   double unit() const { return to_device.m11(); }  // device pixels per map unit
+  QRect device(const QRectF& r) const { return device_rect(to_canvas, world, r); }
 };
 
 // Isometric grid cells are blitted outlines, one scaled copy per frame size: stroking each
@@ -83,7 +97,7 @@ void draw_ground(Blitter& b, const Frame& f, MapArt& art) {
       if (!f.shows(rect)) continue;
       std::string id = cell_ground(*f.sc.map, y * f.s.w + x, f.sc.default_tile);
       if (!last || id != last_id) last = &art.ground_art(id), last_id = std::move(id);
-      b.draw(device_rect(f.to_device, rect), *last, TileLook{});
+      b.draw(f.device(rect), *last, TileLook{});
     }
   }
 }
@@ -96,7 +110,7 @@ void draw_iso_grid(Blitter& b, const Frame& f) {
     const RowSpan r = win.row(y);
     for (int x = r.x0; x < r.x1; ++x) {
       const QRectF rect = f.sc.proj._ground_rect(f.anchor(x, y));
-      if (f.shows(rect)) b.draw(device_rect(f.to_device, rect), nothing, look);
+      if (f.shows(rect)) b.draw(f.device(rect), nothing, look);
     }
   }
 }
@@ -133,16 +147,13 @@ void outline(QPainter& p, const Frame& f, const QRectF& r, double grow, double o
 }
 
 void draw_ghost(QPainter& p, Blitter& b, const Frame& f, MapArt& art) {
-  if (f.sc.hover_cell < 0 || !f.sc.tool) return;
-  const std::string mode = jr::str(*f.sc.tool, "mode");
-  const QImage* img = nullptr;
-  if (mode == "object") img = &art.object_art(jr::str(*f.sc.tool, "obj"));
-  if (mode == "entity") img = &art.sprite_art(jr::str(jr::object(*f.sc.tool, "person"), "sprite"));
-  if (!img) return;
+  const PlacementGhost& g = f.sc.ghost;
+  if (f.sc.hover_cell < 0 || g.art == PlacementGhost::Art::None) return;
+  const QImage* img = g.art == PlacementGhost::Art::Object ? &art.object_art(g.id) : &art.sprite_art(g.id);
   const QRectF r = f.sc.proj._standing_rect(f.anchor(f.sc.hover_cell % f.s.w, f.sc.hover_cell / f.s.w));
   outline(p, f, r, 2, 0.7);
   p.setOpacity(0.55);
-  b.draw(device_rect(f.to_device, r), *img, TileLook{});
+  b.draw(f.device(r), *img, TileLook{});
   p.setOpacity(1);
 }
 // The selection outline lies under the image it frames.
@@ -152,7 +163,7 @@ void draw_entry(QPainter& p, Blitter& b, const Frame& f, const DrawEntry& e) {
   if (e.sel) outline(p, f, r, 3, 0.9);
   TileLook look;
   look.flip = e.flip;
-  b.draw(device_rect(f.to_device, r), *e.texture, look);
+  b.draw(f.device(r), *e.texture, look);
 }
 
 // One band of the frame, everything clipped to it and in the frame's order.
@@ -181,7 +192,7 @@ void paint_map(QPainter& p, const MapScene& scene, MapArt& art, QSizeF canvas, Q
   p.save();
   const QTransform to_device = t * p.worldTransform();
   const QRectF dev = p.worldTransform().mapRect(exposed);
-  const Frame whole{scene, s, scene.proj._map_centre(s.w, s.h), cull ? &view : nullptr, to_device};
+  const Frame whole{scene, s, scene.proj._map_centre(s.w, s.h), cull ? &view : nullptr, t, p.worldTransform(), to_device};
   const std::vector<DrawEntry> list =
       build_draw_list(scene, art, whole.window(scene.proj.standing_extent()), whole.view);
   p.setWorldTransform(QTransform());
@@ -195,7 +206,7 @@ void paint_map(QPainter& p, const MapScene& scene, MapArt& art, QSizeF canvas, Q
     const QRectF band = QRectF(outer.left(), top, outer.width(), band_h) & outer;
     const QRectF band_view = to_device.inverted().mapRect(band).adjusted(-m, -m, m, m);
     p.setClipRect(band);
-    paint_band(p, b, Frame{scene, s, whole.centre, cull ? &band_view : nullptr, to_device}, art, list);
+    paint_band(p, b, Frame{scene, s, whole.centre, cull ? &band_view : nullptr, t, whole.world, to_device}, art, list);
   }
   p.restore();
   art.scaled.trim();

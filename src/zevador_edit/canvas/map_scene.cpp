@@ -11,7 +11,6 @@ MapScene build_scene(const Document& doc, const CanvasState& state, const QColor
   sc.zoom = state.zoom;
   sc.grid_on = state.grid_on;
   sc.sel = &state.sel;
-  sc.tool = &state.tool;
   sc.hover_cell = state.hover_cell;
   sc.default_tile = doc.default_tile.toStdString();
   sc.accent = accent;

@@ -13,7 +13,8 @@ int to_cell(double v) {
 }
 }  // namespace
 
-PickResult _pick(const Projection& proj, MapSize s, QSizeF canvas, QPointF cam, double zoom, QPointF pos) {
+namespace canvas {
+PickResult pick_cell(const Projection& proj, MapSize s, QSizeF canvas, QPointF cam, double zoom, QPointF pos) {
   const QPointF half(canvas.width() / 2, canvas.height() / 2);
   QPointF local = (pos - half - cam) / zoom + proj._map_centre(s.w, s.h);
   PickResult r;
@@ -50,3 +51,4 @@ Json _hit_test(const Json& map, const PickResult& at) {
   if (cell_object(map, i)) return {{"kind", "object"}, {"index", i}};
   return Json::object();
 }
+}  // namespace canvas

@@ -10,9 +10,11 @@ struct PickResult {
   bool ok = false;
 };
 
+namespace canvas {
 /// The cell under canvas position pos for a map of size s; ok is false outside it.
-PickResult _pick(const Projection& proj, MapSize s, QSizeF canvas, QPointF cam, double zoom, QPointF pos);
+PickResult pick_cell(const Projection& proj, MapSize s, QSizeF canvas, QPointF cam, double zoom, QPointF pos);
 
 /// What a click at a pick inside the map selects: the nearest entity strictly within 0.75 cells of
 /// (fx, fy) (the earlier in the list at equal distance), else the object in the cell, else nothing.
 Json _hit_test(const Json& map, const PickResult& at);
+}  // namespace canvas

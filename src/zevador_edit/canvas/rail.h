@@ -1,6 +1,9 @@
 #pragma once
-class Editor;
+class EditorModel;
 class QVBoxLayout;
 
-/// Fills the tool rail's column with the tools of the editing modes, rebuilt whole each time.
-void _build_rail(Editor& ed, QVBoxLayout* rail);
+namespace canvas {
+/// Fills the tool rail's column: the tools the rail arms (from the tool table), then rotate and
+/// delete, and the two toggles.
+void _build_rail(EditorModel& m, QVBoxLayout* rail);
+}  // namespace canvas

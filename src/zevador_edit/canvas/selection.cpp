@@ -1,5 +1,6 @@
 #include "zevador_edit/canvas/selection.h"
 
+namespace canvas {
 namespace {
 bool kind_is(const Json& sel, const char* kind) { return jr::str(sel, "kind") == kind; }
 
@@ -22,7 +23,7 @@ bool _is_sel_object(const Json& sel, int64_t index) {
 
 bool _is_sel_entity(const Json& sel, const Json& id) { return kind_is(sel, "entity") && same_id(value_at(sel, "id"), id); }
 
-const Json& _sel_entity(const Json& map, const Json& sel) {
+const Json& selected_entity(const Json& map, const Json& sel) {
   static const Json kEmpty = Json::object();
   if (!kind_is(sel, "entity")) return kEmpty;
   const Json& id = value_at(sel, "id");
@@ -31,14 +32,15 @@ const Json& _sel_entity(const Json& map, const Json& sel) {
   return kEmpty;
 }
 
-QPointF _sel_anchor(const Json& map, const Json& sel) {
+QPointF selection_anchor(const Json& map, const Json& sel) {
   if (kind_is(sel, "object")) {
     int64_t w = jr::whole(map, "w", 1);
     if (w <= 0) w = 1;  // an ill-formed width must not divide by zero
     const int64_t i = jr::whole(sel, "index", 0);
     return {double(i % w), double(i / w)};
   }
-  const Json& e = _sel_entity(map, sel);
+  const Json& e = selected_entity(map, sel);
   if (e.empty()) return {-1, -1};
   return {jr::real(e, "x"), jr::real(e, "y")};
 }
+}  // namespace canvas

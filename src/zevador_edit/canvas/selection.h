@@ -4,6 +4,7 @@
 
 #include <QPointF>
 
+namespace canvas {
 /// Whether two ids name the same thing (compared as text; a missing id names nothing).
 bool same_id(const Json& a, const Json& b);
 /// Whether sel is the object in cell index.
@@ -11,6 +12,7 @@ bool _is_sel_object(const Json& sel, int64_t index);
 /// Whether sel is the entity with this id.
 bool _is_sel_entity(const Json& sel, const Json& id);
 /// The selected entity of map, or an empty record when sel is none or it is gone.
-const Json& _sel_entity(const Json& map, const Json& sel);
-/// Map coordinates of the selected thing, or (-1, -1).
-QPointF _sel_anchor(const Json& map, const Json& sel);
+const Json& selected_entity(const Json& map, const Json& sel);
+/// Map coordinates of the selected thing on map, or (-1, -1).
+QPointF selection_anchor(const Json& map, const Json& sel);
+}  // namespace canvas

@@ -39,11 +39,13 @@ CharParts parts_of(const Avatar& a) {
 
 QString avatar_name_from_field(const QString& typed) { return first_chars(typed, AVATAR_NAME_MAX); }
 
+namespace create {
 QString _avatar_sprite(const Avatar& a) {
   // Clamped like the image, so one look always has one reference (and one cache key).
   const CharParts p = parts_of(a);
   return QStringLiteral("char:%1:%2:%3:%4").arg(p[0]).arg(p[1]).arg(p[2]).arg(p[3]);
 }
+}  // namespace create
 
 std::optional<CharParts> parse_char_sprite(const QString& ref) {
   if (!ref.startsWith(u"char:")) return std::nullopt;

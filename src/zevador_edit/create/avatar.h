@@ -32,8 +32,10 @@ CharParts parts_of(const Avatar& a);
 
 /// What avatar_name keeps of a typed text: its first 40 code points, never half of one.
 QString avatar_name_from_field(const QString& typed);
+namespace create {
 /// The sprite reference of the choices: "char:" and the four indices ("char:0:0:0:0" by default).
 QString _avatar_sprite(const Avatar& a);
+}  // namespace create
 /// The indices named by a "char:" reference (four decimal whole numbers joined by ":"), clamped
 /// to their lists; nullopt for any other text.
 std::optional<CharParts> parse_char_sprite(const QString& ref);

@@ -25,9 +25,9 @@ QString cast_name(const Avatar& a) {
   return is_hero_role(a.avatar_role) ? QStringLiteral("My hero") : QStringLiteral("New character");
 }
 
-Json _add_character(Document& doc, const Avatar& a, qint64 now_ms) {
+Json add_character_to(Document& doc, const Avatar& a, qint64 now_ms) {
   const std::string name = cast_name(a).toStdString(), role = a.avatar_role.toStdString(),
-                    id = _uid().toStdString(), sprite = _avatar_sprite(a).toStdString();
+                    id = ids::_uid().toStdString(), sprite = create::_avatar_sprite(a).toStdString();
   if (!doc.studio.is_object()) doc.studio = Json::object();
   if (!doc.placeables.is_array()) doc.placeables = Json::array();
   Json& cast = list_at(doc.studio, "cast");

@@ -13,7 +13,7 @@ class Document;
 QString cast_name(const Avatar& a);
 /// Adds the character: an earlier hero of the cast becomes a person, then the cast member and its
 /// placeable are appended and the document is marked changed. Returns the new cast member.
-Json _add_character(Document& doc, const Avatar& a, qint64 now_ms = QDateTime::currentMSecsSinceEpoch());
+Json add_character_to(Document& doc, const Avatar& a, qint64 now_ms = QDateTime::currentMSecsSinceEpoch());
 /// The status line after adding a character of that name.
 QString joined_text(const QString& name);
 

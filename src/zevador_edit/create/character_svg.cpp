@@ -45,7 +45,9 @@ QString character_svg(const CharParts& parts) {
   return s;
 }
 
+namespace create {
 QString _character_svg(int skin, int hair, int outfit, int style) { return character_svg({skin, hair, outfit, style}); }
+}  // namespace create
 
 QString char_sprite_svg(const QString& ref) {
   const std::optional<CharParts> parts = parse_char_sprite(ref);

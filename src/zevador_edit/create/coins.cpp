@@ -1,27 +1,24 @@
 #include "zevador_edit/create/coins.h"
 
 #include "zevador_edit/create/gen_coins.h"
-#include "zevador_edit/create/host_call.h"
-#include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/model/editor_model.h"
+#include "zevador_edit/model/service_calls.h"
 
-#include <QLabel>
 #include <QPointer>
 
+namespace create {
 namespace {
-QCoro::Task<> load_me_flow(Editor& ed) {
-  QPointer<Editor> self(&ed);
+QCoro::Task<> load_me_flow(EditorModel& m) {
+  QPointer<EditorModel> self(&m);
   // Whatever the token step yields, the call goes: without a token the refusal shows the dash.
-  (void)co_await host_token(ed);
+  (void)co_await service::fresh_token(m);
   if (!self) co_return;
-  const Response r = co_await host_call(ed, me_request());
+  const Response r = co_await service::call(m, me_request());
   if (!self) co_return;
-  if (auto coins = read_coins(r.code, r.data)) ed.gen.coins = *coins;
-  ed._refresh_coins();
+  if (auto coins = read_coins(r.code, r.data)) m.gen.coins = *coins;
+  m.note(Aspect::Coins);
 }
 }  // namespace
 
-void _load_me(Editor& ed) { load_me_flow(ed); }
-
-void Editor::_refresh_coins() {
-  if (coins_lbl) coins_lbl->setText(coin_pill_text(gen.coins));
-}
+void _load_me(EditorModel& m) { load_me_flow(m); }
+}  // namespace create

@@ -1,5 +1,7 @@
 #pragma once
-class Editor;
+class EditorModel;
 
-/// Asks the service for the coin balance and fills the coin pill with it, without waiting.
-void _load_me(Editor& ed);
+namespace create {
+/// Asks the service for the coin balance and shows it in the coin pill, without waiting.
+void _load_me(EditorModel& m);
+}  // namespace create

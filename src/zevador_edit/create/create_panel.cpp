@@ -1,10 +1,10 @@
 #include "zevador_edit/create/create_panel.h"
 
+#include "zevador_edit/create/add_character.h"
 #include "zevador_edit/create/cast.h"
+#include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/workspace/colours.h"
-#include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/kit.h"
-#include "zevador_edit/workspace/map_view.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,10 +14,10 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+namespace create {
 namespace {
-void redraw(Editor& ed) {
-  if (ed.map_view) ed.map_view->update();
-}
+// A choice changes the preview; pressing a button of the panel also shows it pressed.
+void chosen(EditorModel& m, bool panel) { m.note(panel ? Aspect::Side | Aspect::View : Aspects(Aspect::View)); }
 
 template <size_t N>
 QStringList colours_of(const std::array<const char*, N>& list) {
@@ -26,36 +26,35 @@ QStringList colours_of(const std::array<const char*, N>& list) {
   return out;
 }
 
-void add_name(Editor& ed, QVBoxLayout* box) {
+void add_name(EditorModel& m, QVBoxLayout* box) {
   box->addWidget(kit::_lab(QStringLiteral("NAME"), 10, ec::MUTED, true));
   // The field keeps what was typed; the stored name is cut, and the panel is not rebuilt meanwhile.
-  QLineEdit* field = kit::_field(ed.avatar.avatar_name, QStringLiteral("My hero"), [&ed](const QString& typed) {
-    ed.avatar.avatar_name = avatar_name_from_field(typed);
-    redraw(ed);
+  QLineEdit* field = kit::_field(m.avatar.avatar_name, QStringLiteral("My hero"), [&m](const QString& typed) {
+    m.avatar.avatar_name = avatar_name_from_field(typed);
+    chosen(m, false);
   });
   field->setObjectName(QStringLiteral("avatarName"));
   box->addWidget(field);
 }
 
-void add_roles(Editor& ed, QVBoxLayout* box) {
+void add_roles(EditorModel& m, QVBoxLayout* box) {
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
   const std::pair<const char*, const char*> roles[] = {{"HERO", "player"}, {"PERSON", "npc"}};
   for (const auto& [label, role] : roles) {
     const QString r = QLatin1String(role);
-    QPushButton* b = kit::_btn(QLatin1String(label), ed.avatar.avatar_role == r);
+    QPushButton* b = kit::_btn(QLatin1String(label), m.avatar.avatar_role == r);
     b->setObjectName(QStringLiteral("role_") + r);
-    QObject::connect(b, &QPushButton::clicked, b, [&ed, r] {
-      ed.avatar.avatar_role = r;
-      ed._build_side();
-      redraw(ed);
+    QObject::connect(b, &QPushButton::clicked, b, [&m, r] {
+      m.avatar.avatar_role = r;
+      chosen(m, true);
     });
     row->addWidget(b, 1);
   }
   box->addLayout(row);
 }
 
-void add_colours(Editor& ed, QVBoxLayout* box) {
+void add_colours(EditorModel& m, QVBoxLayout* box) {
   struct Row {
     const char* title;
     QStringList colours;
@@ -67,35 +66,33 @@ void add_colours(Editor& ed, QVBoxLayout* box) {
   for (const Row& r : rows) {
     int Avatar::*index = r.index;
     kit::_colour_choices(
-        box, QLatin1String(r.title), r.colours, ed.avatar.*index,
-        [&ed, index](int k) {
-          ed.avatar.*index = k;
-          redraw(ed);
-        },
-        [&ed] { ed._build_side(); });
+        box, QLatin1String(r.title), r.colours, m.avatar.*index,
+        [&m, index](int k) {
+          m.avatar.*index = k;
+          chosen(m, true);
+        });
   }
 }
 
-void add_styles(Editor& ed, QVBoxLayout* box) {
+void add_styles(EditorModel& m, QVBoxLayout* box) {
   box->addWidget(kit::_lab(QStringLiteral("HAIR STYLE"), 10, ec::MUTED, true));
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(5);
   grid->setVerticalSpacing(5);
   for (int k = 0; k < int(HAIR_STYLES.size()); ++k) {
-    QPushButton* b = kit::_btn(QLatin1String(HAIR_STYLES[size_t(k)]), ed.avatar.avatar_style == k);
+    QPushButton* b = kit::_btn(QLatin1String(HAIR_STYLES[size_t(k)]), m.avatar.avatar_style == k);
     b->setObjectName(QStringLiteral("hairStyle_%1").arg(k));
-    QObject::connect(b, &QPushButton::clicked, b, [&ed, k] {
-      ed.avatar.avatar_style = k;
-      ed._build_side();
-      redraw(ed);
+    QObject::connect(b, &QPushButton::clicked, b, [&m, k] {
+      m.avatar.avatar_style = k;
+      chosen(m, true);
     });
     grid->addWidget(b, k / 3, k % 3);
   }
   box->addLayout(grid);
 }
 
-void add_cast(Editor& ed, QVBoxLayout* box) {
-  const Json& cast = jr::list(ed.doc.studio, "cast");
+void add_cast(EditorModel& m, QVBoxLayout* box) {
+  const Json& cast = jr::list(m.doc.studio, "cast");
   if (cast.empty()) return;
   kit::_section(box, QStringLiteral("My cast"));
   for (const Json& member : cast) {
@@ -112,23 +109,17 @@ void add_cast(Editor& ed, QVBoxLayout* box) {
 }
 }  // namespace
 
-void _add_character(Editor& ed) {
-  const Json member = _add_character(ed.doc, ed.avatar);
-  ed._set_status(joined_text(jr::text(member, "name")));
-  ed._build_side();
-  redraw(ed);
-}
-
-void _build_create_controls(Editor& ed, QVBoxLayout* box) {
+void _build_create_controls(EditorModel& m, QVBoxLayout* box) {
   kit::_section(box, QStringLiteral("Create a character"),
                 QStringLiteral("Pick a face, hair and outfit. This ready-made art is free and can be changed whenever you like."));
-  add_name(ed, box);
-  add_roles(ed, box);
-  add_colours(ed, box);
-  add_styles(ed, box);
+  add_name(m, box);
+  add_roles(m, box);
+  add_colours(m, box);
+  add_styles(m, box);
   QPushButton* add = kit::_btn(QStringLiteral("ADD TO MY CAST"), true);
   add->setObjectName(QStringLiteral("addToCast"));
-  QObject::connect(add, &QPushButton::clicked, add, [&ed] { _add_character(ed); });
+  QObject::connect(add, &QPushButton::clicked, add, [&m] { _add_character(m); });
   box->addWidget(add);
-  add_cast(ed, box);
+  add_cast(m, box);
 }
+}  // namespace create

@@ -3,16 +3,16 @@
 #include "zevador_edit/create/character_svg.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/colours.h"
-#include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/workspace/kit.h"
-#include "zevador_edit/workspace/map_view.h"
 
 #include <QPainter>
 
 #include <cmath>
 
+namespace create {
 namespace {
-const QColor kBandEnd = ec::rgbaf(0.18, 0.11, 0.32, 1);
+const QColor kBandEnd = ec::rgba(0.18, 0.11, 0.32, 1);
 
 QColor blend(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -37,23 +37,21 @@ void line(QPainter& p, const QRectF& card, double baseline, const QString& text,
 }
 }  // namespace
 
-void _draw_character_preview(Editor& ed, QPainter& p) {
-  const QSizeF size = ed.map_view ? QSizeF(ed.map_view->size()) : QSizeF(p.device()->width(), p.device()->height());
-  const double W = size.width(), H = size.height();
+void _draw_character_preview(EditorModel& m, QPainter& p, QSizeF canvas) {
+  const double W = canvas.width(), H = canvas.height();
   bands(p, W, H);
   const QRectF card(W / 2 - 260, H / 2 - 310, 520, 620);
   kit::_paint_panel(p, card, ec::CARD, ec::GREEN);
   p.save();
-  const Avatar& a = ed.avatar;
+  const Avatar& a = m.avatar;
   line(p, card, 58, preview_name(a), 30, ec::CREAM);
   line(p, card, 88, preview_role(a), 13, ec::GREEN);
-  if (ed.textures) {
-    // Decoded once per combination: the cache keeps it under its own key.
-    const QString ref = _avatar_sprite(a);
-    const QImage& figure = ed.textures->_texture(QStringLiteral("preview:") + ref, character_svg(parts_of(a)));
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(card.x() + 110, card.y() + 112, 300, 374), figure);
-  }
+  // Decoded once per combination: the cache keeps it under its own key.
+  const QString ref = _avatar_sprite(a);
+  const QImage& figure = m.textures->_texture(QStringLiteral("preview:") + ref, character_svg(parts_of(a)));
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(card.x() + 110, card.y() + 112, 300, 374), figure);
   line(p, card, 548, QStringLiteral("Ready-made art, yours to use and change"), 14, ec::SOFT);
   p.restore();
 }
+}  // namespace create

@@ -1,6 +1,9 @@
 #pragma once
-class Editor;
+class EditorModel;
 class QPainter;
+class QSizeF;
 
-/// Draws the CREATE canvas: the banded background and the card with the character drawn large.
-void _draw_character_preview(Editor& ed, QPainter& p);
+namespace create {
+/// Draws the character preview card on a canvas of that size (CREATE).
+void _draw_character_preview(EditorModel& m, QPainter& p, QSizeF canvas);
+}  // namespace create

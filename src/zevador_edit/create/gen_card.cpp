@@ -2,7 +2,7 @@
 
 #include "zevador_edit/create/gen_flow.h"
 #include "zevador_edit/workspace/colours.h"
-#include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/workspace/kit.h"
 
 #include <QFrame>
@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QWidget* _gen_card(Editor& ed) {
+namespace create {
+QWidget* _gen_card(EditorModel& m) {
   auto* card = new QFrame;
   card->setObjectName(QStringLiteral("genCard"));
   card->setStyleSheet(QStringLiteral("#genCard { %1 }").arg(kit::_flat(ec::TILE_BG, ec::LINE, 10)));
@@ -26,19 +27,20 @@ QWidget* _gen_card(Editor& ed) {
       ec::SOFT));
   auto* row = new QHBoxLayout;
   row->setSpacing(8);
-  QLineEdit* field = kit::_field(ed.gen.gen_prompt, QStringLiteral("A grumpy postbox with legs"),
-                                 [&ed](const QString& t) { ed.gen.gen_prompt = t; });
+  QLineEdit* field = kit::_field(m.gen.gen_prompt, QStringLiteral("A grumpy postbox with legs"),
+                                 [&m](const QString& t) { m.gen.gen_prompt = t; });
   field->setObjectName(QStringLiteral("genPrompt"));
-  const bool busy = ed.gen.gen_busy;
+  const bool busy = m.gen.gen_busy;
   QPushButton* go = kit::_btn(busy ? QStringLiteral("DRAWING...") : QString::number(GEN_PRICE) + QStringLiteral(" BB"), true);
   go->setObjectName(QStringLiteral("genButton"));
   go->setMinimumWidth(110);
   go->setEnabled(!busy);
-  QObject::connect(field, &QLineEdit::returnPressed, card, [&ed] { _generate_sprite(ed); });
-  QObject::connect(go, &QPushButton::clicked, card, [&ed] { _generate_sprite(ed); });
+  QObject::connect(field, &QLineEdit::returnPressed, card, [&m] { _generate_sprite(m); });
+  QObject::connect(go, &QPushButton::clicked, card, [&m] { _generate_sprite(m); });
   row->addWidget(field, 1);
   row->addWidget(go);
   col->addLayout(row);
   col->addStretch(1);
   return card;
 }
+}  // namespace create

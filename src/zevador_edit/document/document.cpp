@@ -85,7 +85,7 @@ Json Document::_new_map(const QString& name) const {
     ground.push_back(default_tile.toStdString());
     objects.push_back(nullptr);
   }
-  return {{"id", _uid().toStdString()},
+  return {{"id", ids::_uid().toStdString()},
           {"name", name.toStdString()},
           {"w", w},
           {"h", h},
@@ -128,7 +128,7 @@ const Json& Document::_map() const {
 bool Document::_append_map(const Json& map) {
   if (!map.is_object() || map.empty()) return false;
   Json copy = map;  // value copy is deep
-  copy["id"] = _uid().toStdString();
+  copy["id"] = ids::_uid().toStdString();
   Json& m = maps();
   m.push_back(std::move(copy));
   map_i = int(m.size()) - 1;

@@ -8,6 +8,7 @@ bool usable_level_preset(const Json& preset) {
   return map && map->is_object() && !map->empty() && map_size(*map).drawable();
 }
 
+namespace document {
 bool _use_level_preset(Document& doc, const Json& preset) {
   if (!usable_level_preset(preset)) return false;
   Json level = preset["map"];
@@ -16,6 +17,7 @@ bool _use_level_preset(Document& doc, const Json& preset) {
   if (!level["entities"].is_array()) level["entities"] = Json::array();
   return doc._append_map(level);
 }
+}  // namespace document
 
 QString preset_added_text(const Json& preset) {
   QString name = jr::text(preset, "name");

@@ -1,6 +1,15 @@
 #pragma once
-class Editor;
-class QVBoxLayout;
+// The bottom shelf's parts, built from the model; the frame replaces each on its own.
+class EditorModel;
+class QScrollArea;
+class QWidget;
 
-/// Fills the bottom shelf's column: chips, cards, levels and the inspector.
-void _build_bottom(Editor& ed, QVBoxLayout* bottom);
+namespace shelf {
+/// The chips row with the mode's note at its right end.
+QWidget* _chips_row(EditorModel& m);
+/// What stands left of the card row: the store's SHELVES column and the ground column, each
+/// followed by its rule; nullptr when the chip and mode show neither.
+QWidget* _body_lead(EditorModel& m);
+/// The row of cards for the chip and mode, scrolling horizontally only.
+QScrollArea* _cards_row(EditorModel& m);
+}  // namespace shelf

@@ -20,19 +20,24 @@ CardFace blank_level_card() {
 
 QString blank_level_name(int level_count) { return QStringLiteral("Level %1").arg(level_count + 1); }
 
-CardFace object_card(const Json& palette, const QString& id, const Json& tool) {
+namespace shelf {
+QString object_key(const QString& id) { return QStringLiteral("o:") + id; }
+QString ground_key(const QString& id) { return QStringLiteral("g:") + id; }
+QString placeable_key(const Json& placeable) {
+  const QString ref = jr::text(placeable, "refId");
+  return ref.isEmpty() ? QStringLiteral("p#") + QString::fromStdString(placeable.dump()) : QStringLiteral("p:") + ref;
+}
+}  // namespace shelf
+
+CardFace object_card(const Json& palette, const QString& id, const QString& held) {
   const Json& entry = jr::object(jr::object(palette, "objects"), id.toStdString());
-  const bool active = jr::str(tool, "mode") == "object" && jr::text(tool, "obj") == id;
+  const bool active = held == shelf::object_key(id);
   return {display_name(entry, id), QStringLiteral("FREE"), Ink::Green, QStringLiteral("Launcher"), active, Picture::Object, id};
 }
 
-CardFace placeable_card(const Json& placeable, const Json& tool) {
-  const Json& person = jr::object(tool, "person");
-  const QString ref = jr::text(placeable, "refId");
-  // Without a refId only the very record counts, or every such card would light up together.
-  const bool same = ref.isEmpty() ? person == placeable : jr::text(person, "refId") == ref;
-  const bool active = jr::str(tool, "mode") == "entity" && same;
+CardFace placeable_card(const Json& placeable, const QString& held) {
+  const bool active = held == shelf::placeable_key(placeable);
   const QString sprite = jr::text(placeable, "sprite");
-  return {display_name(placeable, QStringLiteral("Character")), QStringLiteral("YOURS"), Ink::Cyan, _placeable_sub(placeable),
+  return {display_name(placeable, QStringLiteral("Character")), QStringLiteral("YOURS"), Ink::Cyan, shelf::_placeable_sub(placeable),
           active, sprite.isEmpty() ? Picture::None : Picture::Sprite, sprite};
 }

@@ -29,7 +29,16 @@ CardFace preset_card(const Json& preset, const QString& default_tile);
 CardFace blank_level_card();
 /// The name a new blank level gets: "Level " and the number of levels plus one.
 QString blank_level_name(int level_count);
-/// A palette object's card; active while the tool is the object tool with this id.
-CardFace object_card(const Json& palette, const QString& id, const Json& tool);
-/// A placeable's card; active while the tool is the entity tool holding this placeable.
-CardFace placeable_card(const Json& placeable, const Json& tool);
+/// A palette object's card; active while the armed tool holds this object (held: the tool's holds()).
+CardFace object_card(const Json& palette, const QString& id, const QString& held);
+/// A placeable's card; active while the armed tool holds this placeable.
+CardFace placeable_card(const Json& placeable, const QString& held);
+
+namespace shelf {
+/// What names a shelf item, for the tool that holds it and the inspector that shows it.
+QString object_key(const QString& id);
+QString ground_key(const QString& id);
+/// A placeable by its "refId"; without one only the very record counts, or every such card would
+/// light up together.
+QString placeable_key(const Json& placeable);
+}  // namespace shelf

@@ -1,53 +1,65 @@
 #include "zevador_edit/shelf/inspector.h"
 
 #include "common/text.h"
-#include "zevador_edit/shelf/inspector_texts.h"
+#include "zevador_edit/model/editor_model.h"
+#include "zevador_edit/store/sell_panel.h"
+#include "zevador_edit/store/store_shelf.h"
 #include "zevador_edit/workspace/colours.h"
-#include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/kit.h"
-#include "zevador_edit/workspace/rebuild.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-QWidget* _build_inspector(Editor& ed) {
+namespace shelf {
+namespace {
+// Wide enough for the widest actions (the sell controls' row): a fixed column, so neither a long
+// name nor the actions of a card move the edge of the card row.
+constexpr int kWidth = 218;
+
+QWidget* actions_of(EditorModel& m, const InspectorChoice& c) {
+  switch (c.actions) {
+    case InfoActions::Listing: return store::_listing_action(m, c.target);
+    case InfoActions::AgeGate: return store::_age_gate_row(m);
+    case InfoActions::Sell: return store::_sell_controls(m, c.target);
+    case InfoActions::None: break;
+  }
+  return nullptr;
+}
+}  // namespace
+
+QWidget* _build_inspector(EditorModel& m) {
   auto* column = new QWidget;
   column->setObjectName(QStringLiteral("inspector"));
-  column->setMinimumWidth(190);
+  column->setFixedWidth(kWidth);
   column->setAttribute(Qt::WA_TranslucentBackground);
   auto* lines = new QVBoxLayout(column);
   lines->setContentsMargins(0, 0, 0, 0);
   lines->setSpacing(3);
-  const InfoText rest = resting_info();
-  Inspector& in = ed.inspector;
-  in.info_kicker = kit::_lab(rest.kicker, 9, ec::MUTED, true);
-  in.info_kicker->setObjectName(QStringLiteral("infoKicker"));
-  in.info_name = kit::_lab(rest.name, 13, ec::CREAM, true);
-  in.info_name->setObjectName(QStringLiteral("infoName"));
-  in.info_desc = kit::_lab(rest.desc, 10, ec::MUTED);
-  in.info_desc->setObjectName(QStringLiteral("infoDesc"));
-  in.info_desc->setMinimumWidth(180);
-  in.info_actions = new QWidget;
-  in.info_actions->setObjectName(QStringLiteral("infoActions"));
-  auto* actions = new QVBoxLayout(in.info_actions);
-  actions->setContentsMargins(0, 0, 0, 0);
-  actions->setSpacing(5);
-  for (QWidget* w : {static_cast<QWidget*>(in.info_kicker.data()), static_cast<QWidget*>(in.info_name.data()),
-                     static_cast<QWidget*>(in.info_desc.data()), in.info_actions.data()})
+  QLabel* kicker = kit::_lab(QString(), 9, ec::MUTED, true);
+  kicker->setObjectName(QStringLiteral("infoKicker"));
+  QLabel* name = kit::_lab(QString(), 13, ec::CREAM, true);
+  name->setObjectName(QStringLiteral("infoName"));
+  QLabel* desc = kit::_lab(QString(), 10, ec::MUTED);
+  desc->setObjectName(QStringLiteral("infoDesc"));
+  desc->setMinimumWidth(180);
+  auto* actions = new QWidget;
+  actions->setObjectName(QStringLiteral("infoActions"));
+  auto* column_of_actions = new QVBoxLayout(actions);
+  column_of_actions->setContentsMargins(0, 0, 0, 0);
+  column_of_actions->setSpacing(5);
+  if (QWidget* a = actions_of(m, m.inspector.chosen)) column_of_actions->addWidget(a);
+  for (QWidget* w : {static_cast<QWidget*>(kicker), static_cast<QWidget*>(name), static_cast<QWidget*>(desc), actions})
     lines->addWidget(w);
   lines->addStretch(1);
+  show_texts(column, m.inspector);
   return column;
 }
 
-void _show_info(Editor& ed, const QString& kicker, const QString& name, const QString& desc) {
-  Inspector& in = ed.inspector;
-  if (!in.info_kicker || !in.info_name || !in.info_desc) return;
-  in.info_kicker->setText(upper(kicker));
-  in.info_name->setText(name);
-  in.info_desc->setText(desc);
-  clear_layout(info_actions(ed));
+void show_texts(QWidget* inspector, const InspectorState& state) {
+  if (!inspector) return;
+  const InfoText& t = state.shown();
+  const std::pair<const char*, QString> parts[] = {{"infoKicker", upper(t.kicker)}, {"infoName", t.name}, {"infoDesc", t.desc}};
+  for (const auto& [name, text] : parts)
+    if (auto* l = inspector->findChild<QLabel*>(QLatin1String(name)); l && l->text() != text) l->setText(text);
 }
-
-QVBoxLayout* info_actions(Editor& ed) {
-  return ed.inspector.info_actions ? qobject_cast<QVBoxLayout*>(ed.inspector.info_actions->layout()) : nullptr;
-}
+}  // namespace shelf

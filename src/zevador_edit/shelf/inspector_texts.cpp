@@ -18,6 +18,7 @@ InfoText resting_info() {
           QStringLiteral("Hover or pick an item to see its details here.")};
 }
 
+namespace shelf {
 QString _placeable_sub(const Json& placeable) {
   const QString kind = jr::text(placeable, "kind", QStringLiteral("npc"));
   if (kind == u"player") return QStringLiteral("Your hero");
@@ -48,17 +49,18 @@ QString _ground_desc(const Json& palette, const QString& id) {
   return QStringLiteral("Click or drag across tiles to paint. ") +
          (walk ? QStringLiteral("Players can walk on it.") : QStringLiteral("Players cannot cross it."));
 }
+}  // namespace shelf
 
 InfoText ground_info(const Json& palette, const QString& id) {
-  return {QStringLiteral("Ground"), display_name(entry_of(palette, "ground", id), id), _ground_desc(palette, id)};
+  return {QStringLiteral("Ground"), display_name(entry_of(palette, "ground", id), id), shelf::_ground_desc(palette, id)};
 }
 
 InfoText object_info(const Json& palette, const QString& id) {
-  return {QStringLiteral("Launcher asset"), display_name(entry_of(palette, "objects", id), id), _object_desc(palette, id)};
+  return {QStringLiteral("Launcher asset"), display_name(entry_of(palette, "objects", id), id), shelf::_object_desc(palette, id)};
 }
 
 InfoText placeable_info(const Json& placeable) {
-  return {QStringLiteral("My assets"), display_name(placeable, QStringLiteral("Character")), _placeable_desc(placeable)};
+  return {QStringLiteral("My assets"), display_name(placeable, QStringLiteral("Character")), shelf::_placeable_desc(placeable)};
 }
 
 InfoText level_info(const Json& map) {

@@ -15,6 +15,7 @@ QString display_name(const Json& record, const QString& fallback);
 /// The inspector at rest, after every rebuild of the shelf.
 InfoText resting_info();
 
+namespace shelf {
 /// The sub text of a placeable's card, by its "kind" ("npc" when missing).
 QString _placeable_sub(const Json& placeable);
 /// The inspector's description of a placeable, by its "kind".
@@ -23,6 +24,7 @@ QString _placeable_desc(const Json& placeable);
 QString _object_desc(const Json& palette, const QString& id);
 /// The description of a palette ground: whether players can walk on it.
 QString _ground_desc(const Json& palette, const QString& id);
+}  // namespace shelf
 
 /// A ground swatch under the pointer.
 InfoText ground_info(const Json& palette, const QString& id);

@@ -1,51 +1,44 @@
 // The LEVELS chip's cards: the game's levels, the ready-made levels and the blank level.
+#include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/shelf/card_faces.h"
-#include "zevador_edit/shelf/inspector.h"
 #include "zevador_edit/shelf/inspector_texts.h"
 #include "zevador_edit/shelf/levels.h"
 #include "zevador_edit/shelf/shelf_card.h"
 #include "zevador_edit/shelf/shelf_row.h"
-#include "zevador_edit/workspace/editor.h"
 
 #include <QHBoxLayout>
 
+namespace shelf {
 namespace {
-void show(Editor& ed, const InfoText& t) { _show_info(ed, t.kicker, t.name, t.desc); }
-
-const Json* entry(const Json& list, int i) {
-  return list.is_array() && i >= 0 && size_t(i) < list.size() ? &list[size_t(i)] : nullptr;
-}
-
 void add(QHBoxLayout* row, ShelfCard* card) { row->addWidget(card, 0, Qt::AlignTop); }
 }  // namespace
 
-void _fill_levels_shelf(Editor& ed, QHBoxLayout* row) {
-  const QString tile = ed.doc.default_tile;
-  const Json& maps = ed.doc.maps();
+void _fill_levels_shelf(EditorModel& m, QHBoxLayout* row) {
+  const QString tile = m.doc.default_tile;
+  const Json& maps = m.doc.maps();
   int current = -1;
-  if (ed.doc._has_map()) {
-    ed.doc._map();  // brings map_i into range
-    current = ed.doc.map_i;
+  if (m.doc._has_map()) {
+    m.doc._map();  // brings map_i into range
+    current = m.doc.map_i;
   }
   for (int i = 0; i < int(maps.size()); ++i) {
-    ShelfCard* card = _face_card(ed, level_card(maps[size_t(i)], i, i == current, tile));
-    card->on_press = [&ed, i] { _open_level(ed, i); };
-    card->on_enter = [&ed, i] {
-      if (const Json* m = entry(ed.doc.maps(), i)) show(ed, level_info(*m));
-    };
+    const Json& map = maps[size_t(i)];
+    ShelfCard* card = _face_card(m, level_card(map, i, i == current, tile));
+    card->on_press = [&m, i] { _open_level(m, i); };
+    previews(m, card, QStringLiteral("level:%1").arg(i), level_info(map));
     add(row, card);
   }
-  const Json& presets = ed.doc.level_presets;
+  const Json& presets = m.doc.level_presets;
   for (int i = 0; presets.is_array() && i < int(presets.size()); ++i) {
-    ShelfCard* card = _face_card(ed, preset_card(presets[size_t(i)], tile));
-    card->on_press = [&ed, i] { _add_preset_level(ed, i); };
-    card->on_enter = [&ed, i] {
-      if (const Json* p = entry(ed.doc.level_presets, i)) show(ed, preset_info(*p));
-    };
+    const Json& preset = presets[size_t(i)];
+    ShelfCard* card = _face_card(m, preset_card(preset, tile));
+    card->on_press = [&m, i] { _add_preset_level(m, i); };
+    previews(m, card, QStringLiteral("preset:%1").arg(i), preset_info(preset));
     add(row, card);
   }
-  ShelfCard* blank = _face_card(ed, blank_level_card());
-  blank->on_press = [&ed] { _add_blank_level(ed); };
-  blank->on_enter = [&ed] { show(ed, blank_level_info()); };
+  ShelfCard* blank = _face_card(m, blank_level_card());
+  blank->on_press = [&m] { _add_blank_level(m); };
+  previews(m, blank, QStringLiteral("blank"), blank_level_info());
   add(row, blank);
 }
+}  // namespace shelf

@@ -3,17 +3,19 @@
 #include "widgets/builders.h"
 #include "zevador_edit/workspace/colours.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kMargin = 6, kGap = 3, kPictureH = 52, kMinW = 92, kMaxHintW = 140, kFootGap = 5;
 
 QFont sized(int weight, int px) {
-  QFont f = _sans(weight);
+  QFont f = ui::_sans(weight);
   f.setPixelSize(px);
   return f;
 }
@@ -21,6 +23,9 @@ QFont sized(int weight, int px) {
 struct CardFonts {
   QFont name = sized(700, 10), badge = sized(700, 8), sub = sized(400, 8);
   QFontMetrics name_m{name}, badge_m{badge}, sub_m{sub};
+  // Texts are measured and cut in fractional pixels: a width rounded to whole pixels first would
+  // cut a name that fits.
+  QFontMetricsF name_f{name}, badge_f{badge}, sub_f{sub};
   int height = kMargin * 2 + kPictureH + kGap * 2 + name_m.height() + badge_m.height();
 };
 // Made once: a shelf of many cards would otherwise resolve the same fonts for each.
@@ -28,23 +33,47 @@ const CardFonts& fonts() {
   static const CardFonts f;
   return f;
 }
-
 }  // namespace
 
+namespace shelf {
 bool _clicked(const QMouseEvent* e) {
   return e && e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton;
 }
+}  // namespace shelf
 
-ShelfPressable::ShelfPressable() { setCursor(Qt::PointingHandCursor); }
+ShelfPressable::ShelfPressable() : born_at_(QCursor::pos()) {
+  setCursor(Qt::PointingHandCursor);
+  setMouseTracking(true);
+}
 
 void ShelfPressable::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  if (_clicked(e) && on_press) on_press();
+  if (shelf::_clicked(e) && on_press) on_press();
+}
+
+// The pointer counts as over the widget once it has moved since the widget was made: an Enter that
+// comes from the widget appearing under a still pointer is no choice of the creator's.
+void ShelfPressable::pointer_over() {
+  if (hovered_ || QCursor::pos() == born_at_) return;
+  hovered_ = true;
+  if (on_enter) on_enter();
+}
+
+void ShelfPressable::mouseMoveEvent(QMouseEvent* e) {
+  QWidget::mouseMoveEvent(e);
+  pointer_over();
 }
 
 void ShelfPressable::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  if (on_enter) on_enter();
+  pointer_over();
+}
+
+void ShelfPressable::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  born_at_ = QPoint(-1, -1) - QPoint(1 << 20, 1 << 20);  // from now on every Enter is the pointer's own
+  if (!std::exchange(hovered_, false)) return;
+  if (on_leave) on_leave();
 }
 
 ShelfCard::ShelfCard(const QImage* picture, QString name, QString sub, QString badge, QColor ink, bool active)
@@ -56,7 +85,8 @@ ShelfCard::ShelfCard(const QImage* picture, QString name, QString sub, QString b
       active_(active) {
   setObjectName(QStringLiteral("shelfCard"));
   setAttribute(Qt::WA_Hover);
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // A long row scrolls; squeezed to their least width, its cards would cut names they are sized for.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void ShelfCard::set_picture(const QImage& picture) {
@@ -69,11 +99,21 @@ QSize ShelfCard::minimumSizeHint() const { return {kMinW, fonts().height}; }
 QSize ShelfCard::sizeHint() const {
   if (hint_w_ == 0) {
     const CardFonts& f = fonts();
-    const int foot = f.badge_m.horizontalAdvance(badge_) + kFootGap + f.sub_m.horizontalAdvance(sub_);
-    const int content = std::max(f.name_m.horizontalAdvance(name_), foot);
-    hint_w_ = std::clamp(content + kMargin * 2, kMinW, kMaxHintW);
+    const double foot = f.badge_f.horizontalAdvance(badge_) + kFootGap + f.sub_f.horizontalAdvance(sub_);
+    const double content = std::max(f.name_f.horizontalAdvance(name_), foot);
+    hint_w_ = std::clamp(int(std::ceil(content)) + kMargin * 2, kMinW, kMaxHintW);
   }
   return {hint_w_, fonts().height};
+}
+
+QString ShelfCard::shown_name() const {
+  return fonts().name_f.elidedText(name_, Qt::ElideRight, width() - kMargin * 2);
+}
+
+QString ShelfCard::shown_sub() const {
+  const CardFonts& f = fonts();
+  const int room = width() - kMargin * 2 - f.badge_m.horizontalAdvance(badge_) - kFootGap;
+  return f.sub_f.elidedText(sub_, Qt::ElideRight, std::max(0, room));
 }
 
 void ShelfCard::paintEvent(QPaintEvent*) {
@@ -94,18 +134,16 @@ void ShelfCard::paintEvent(QPaintEvent*) {
   }
   const CardFonts& f = fonts();
   int y = kMargin + kPictureH + kGap;
-  const int name_h = f.name_m.height();
   p.setFont(f.name);
   p.setPen(ec::CREAM);
-  p.drawText(QRect(kMargin, y, inner_w, name_h), Qt::AlignCenter | Qt::TextSingleLine,
-             QFontMetrics(f.name).elidedText(name_, Qt::ElideRight, inner_w));
+  const int name_h = f.name_m.height(), foot_h = f.badge_m.height();
+  p.drawText(QRect(kMargin, y, inner_w, name_h), Qt::AlignCenter | Qt::TextSingleLine, shown_name());
   y += name_h + kGap;
 
-  const QFontMetrics &bm = f.badge_m, &sm = f.sub_m;
-  const int badge_w = bm.horizontalAdvance(badge_);
-  const QString sub = sm.elidedText(sub_, Qt::ElideRight, std::max(0, inner_w - badge_w - kFootGap));
-  const int foot_w = badge_w + kFootGap + sm.horizontalAdvance(sub);
-  const int x = kMargin + std::max(0, (inner_w - foot_w) / 2), foot_h = f.badge_m.height();
+  const int badge_w = f.badge_m.horizontalAdvance(badge_);
+  const QString sub = shown_sub();
+  const int foot_w = badge_w + kFootGap + f.sub_m.horizontalAdvance(sub);
+  const int x = kMargin + std::max(0, (inner_w - foot_w) / 2);
   p.setFont(f.badge);
   p.setPen(ink_);
   p.drawText(QRect(x, y, badge_w, foot_h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, badge_);
@@ -114,7 +152,9 @@ void ShelfCard::paintEvent(QPaintEvent*) {
   p.drawText(QRect(x + badge_w + kFootGap, y, inner_w, foot_h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, sub);
 }
 
+namespace shelf {
 ShelfCard* _card(const QImage* picture, const QString& name, const QString& sub, const QString& badge,
                  const QColor& ink, bool active) {
   return new ShelfCard(picture, name, sub, badge, ink, active);
 }
+}  // namespace shelf

@@ -60,3 +60,8 @@ std::vector<ShelfItem> shelf_row(const QString& chip, ShelfMode mode, bool has_m
   if (chip == u"all" && mode == ShelfMode::Buy) row.push_back({Kind::Gen});
   return row;
 }
+
+const Json* placeable_at(const Json& placeables, int index) {
+  if (index < 0 || !placeables.is_array() || size_t(index) >= placeables.size()) return nullptr;
+  return &placeables[size_t(index)];
+}

@@ -41,6 +41,9 @@ bool shows_ground_column(ShelfMode mode, const QString& chip, bool has_map);
 /// The ground column's title: "PAINT LEVEL" for a side-on game not drawn isometrically.
 QString ground_column_title(const QString& projection, const QString& template_id);
 
+/// The placeable at index of the list, or nullptr.
+const Json* placeable_at(const Json& placeables, int index);
+
 /// One entry of the shelf row.
 struct ShelfItem {
   enum class Kind { Levels, Store, Object, Placeable, Gen, Note };

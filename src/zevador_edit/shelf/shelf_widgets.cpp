@@ -45,13 +45,14 @@ QImage brightened(const QImage& img, double factor) {
   return out;
 }
 
+namespace shelf {
 ShelfSwatch* _swatch(const QImage& picture, const QString& tooltip, QSize cell, bool active) {
   return new ShelfSwatch(picture, tooltip, cell, active);
 }
 
 QPushButton* _chip_btn(const QString& label, bool active, bool accent) {
   auto* b = new QPushButton(label);
-  QFont f = _sans(700);
+  QFont f = ui::_sans(700);
   f.setPixelSize(10);
   b->setFont(f);
   b->setFixedHeight(28);
@@ -61,8 +62,9 @@ QPushButton* _chip_btn(const QString& label, bool active, bool accent) {
   hover_border.setAlphaF(0.5f);
   const QColor ink = active ? ec::DARK_INK : accent ? ec::GREEN : ec::SOFT;
   const QString fill = active ? css(ec::GREEN) : QStringLiteral("transparent");
-  const QString border = active ? QStringLiteral("none") : QStringLiteral("1px solid ") + css(ec::LINE);
-  const QString hover = active ? QStringLiteral("none") : QStringLiteral("1px solid ") + css(hover_border);
+  // The active chip keeps a border, in its own fill, so that no chip changes width with the choice.
+  const QString border = QStringLiteral("1px solid ") + (active ? fill : css(ec::LINE));
+  const QString hover = QStringLiteral("1px solid ") + (active ? fill : css(hover_border));
   b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 14px;"
                                   " padding-left: 13px; padding-right: 13px; font-size: 10px; outline: none; }"
                                   "QPushButton:hover { border: %4; color: %2; }"
@@ -70,3 +72,4 @@ QPushButton* _chip_btn(const QString& label, bool active, bool accent) {
                        .arg(fill, css(ink), border, hover));
   return b;
 }
+}  // namespace shelf

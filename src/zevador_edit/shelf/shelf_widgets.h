@@ -32,7 +32,9 @@ class ShelfSwatch final : public ShelfPressable {
 /// Each colour channel times factor, held within the pixel's alpha.
 QImage brightened(const QImage& img, double factor);
 
+namespace shelf {
 /// A ground swatch of the given cell size.
 ShelfSwatch* _swatch(const QImage& picture, const QString& tooltip, QSize cell, bool active);
 /// A chip: a rounded toggle 28 high; the accent chip is inked GREEN while not active.
 QPushButton* _chip_btn(const QString& label, bool active, bool accent);
+}  // namespace shelf

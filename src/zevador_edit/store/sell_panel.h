@@ -2,7 +2,10 @@
 // The inspector's sell controls for one of the creator's generated sprites.
 #include "common/json_read.h"
 
-class Editor;
+class EditorModel;
+class QWidget;
 
-/// Adds the sell controls to the inspector's actions when entry (of placeables) may be sold.
-void _show_sell_controls(Editor& ed, const Json& entry);
+namespace store {
+/// The sell controls for entry (of placeables): price, shelf, 18+ and SELL, which sells that entry.
+QWidget* _sell_controls(EditorModel& m, const Json& entry);
+}  // namespace store

@@ -1,45 +1,52 @@
 #include "zevador_edit/store/shop_flow.h"
 
-#include "zevador_edit/create/host_call.h"
+#include "zevador_edit/model/editor_model.h"
+#include "zevador_edit/model/service_calls.h"
+#include "zevador_edit/shelf/shelf_ops.h"
 #include "zevador_edit/store/age_gate.h"
 #include "zevador_edit/store/shelf_load.h"
-#include "zevador_edit/workspace/editor.h"
 
 #include <QPointer>
 
+namespace store {
 namespace {
-bool store_chip(const Editor& ed) { return ed.shelf.chip == u"store"; }
+bool store_chip(const EditorModel& m) { return m.shelf.chip == u"store"; }
 
-QCoro::Task<> load_shop_flow(Editor& ed) {
-  QPointer<Editor> self(&ed);
-  const int load = begin_load(ed.shop);
-  const bool fresh = co_await host_token(ed);
+QCoro::Task<> load_shop_flow(EditorModel& m) {
+  QPointer<EditorModel> self(&m);
+  const int load = begin_load(m.shop);
+  if (store_chip(m)) m.note(Aspect::Shelf);  // "Fetching the KQ Store..."
+  const bool fresh = co_await service::fresh_token(m);
   if (!self) co_return;
   Response r;
   // The tag is read when the request goes, the chip when the answer is in.
-  if (fresh) r = co_await host_call(ed, shelf_request(ed.shop.shop_tag));
+  if (fresh) r = co_await service::call(m, shelf_request(m.shop.shop_tag));
   if (!self) co_return;
-  if (take_shelf_answer(ed.shop, load, r.code, r.data) && store_chip(ed)) ed._rebuild_bottom();
+  if (take_shelf_answer(m.shop, load, r.code, r.data) && store_chip(m)) m.note(Aspect::Shelf);
 }
 
-QCoro::Task<> confirm_adult_flow(Editor& ed) {
-  if (ed.shop.shop_busy) co_return;
-  const auto year = birth_year_of(ed.shop.birth_year);
+QCoro::Task<> confirm_adult_flow(EditorModel& m) {
+  if (m.shop.shop_busy) co_return;
+  const auto year = birth_year_of(m.shop.birth_year);
   if (!year) {
-    ed._set_status(birth_year_refused_text());
+    m._set_status(birth_year_refused_text());
     co_return;
   }
-  QPointer<Editor> self(&ed);
-  ed.shop.shop_busy = true;
-  const Response r = co_await host_call(ed, adult_request(*year));
+  QPointer<EditorModel> self(&m);
+  m.shop.shop_busy = true;
+  m.note(Aspect::Inspector);
+  const Response r = co_await service::call(m, adult_request(*year));
   if (!self) co_return;
-  ed.shop.shop_busy = false;
-  const bool open = take_adult_answer(ed.shop, r.code, r.data);
-  ed._set_status(adult_status(open));
-  if (open) _load_shop(ed);
-  ed._rebuild_bottom();
+  m.shop.shop_busy = false;
+  const bool open = take_adult_answer(m.shop, r.code, r.data);
+  m._set_status(adult_status(open));
+  // A refused year leaves the gate where it was, for another try.
+  if (open) shelf::rest(m);
+  m.note(Aspect::Shelf | Aspect::Inspector);
+  if (open) _load_shop(m);
 }
 }  // namespace
 
-void _load_shop(Editor& ed) { load_shop_flow(ed); }
-void _confirm_adult(Editor& ed) { confirm_adult_flow(ed); }
+void _load_shop(EditorModel& m) { load_shop_flow(m); }
+void _confirm_adult(EditorModel& m) { confirm_adult_flow(m); }
+}  // namespace store

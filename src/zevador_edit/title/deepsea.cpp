@@ -1,6 +1,8 @@
 #include "common/text.h"
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include <cmath>
 
 namespace title {
@@ -21,6 +23,7 @@ void water(QPainter& p, const Frame& f) {
     quad(p, {b, -20}, {b + 50, -20}, {b + 150, 0.62 * f.H}, {b + 100, 0.62 * f.H}, with_alpha(kFoam, 0.07));
   }
   // Each bubble starts again at the bottom edge once it has risen 0.85 H.
+  Moving moving;
   const QColor bubble = with_alpha(kFoam, 0.28);
   for (int i = 0; i < 12; ++i) {
     const double r = pmod(f.t * (18 + 7 * (i % 5)) + 47 * i, 0.85 * f.H);
@@ -36,9 +39,12 @@ void heading(QPainter& p, const Frame& f) {
 }
 
 void pill(QPainter& p, const Frame& f) {
-  const QRectF P = scaled_about_centre(f.B, 1 + 0.035 * std::sin(2.4 * f.t));
-  rounded(p, P, 25, kSea);
-  text(p, f.txt.start_label, P.x(), P.y() + P.height() / 2 + 6, 16, kOnPill, Align::Centre, P.width());
+  {
+    Moving pulsing;
+    const QRectF P = scaled_about_centre(f.B, 1 + 0.035 * std::sin(2.4 * f.t));
+    rounded(p, P, 25, kSea);
+    text(p, f.txt.start_label, P.x(), P.y() + P.height() / 2 + 6, 16, kOnPill, Align::Centre, P.width());
+  }
   static const QString kMenu = _spaced(QStringLiteral("CONTINUE")) + QStringLiteral("        ") +
                                _spaced(QStringLiteral("OPTIONS"));
   text(p, kMenu, 0, f.B.bottom() + 40, 10, rgba(0.56, 0.91, 1.0, 0.6), Align::Centre, f.W);

@@ -1,5 +1,7 @@
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,7 @@ void sun(QPainter& p, const Frame& f) {
 
 // Three clouds of four discs, swaying together by up to 26 pixels.
 void clouds(QPainter& p, const Frame& f) {
+  Moving moving;
   const double at[3][2] = {{0.12, 0.18}, {0.5, 0.1}, {0.72, 0.27}};
   for (int i = 0; i < 3; ++i) {
     const double ax = at[i][0] * f.W + 26 * std::sin(0.35 * f.t + 2 * i), ay = at[i][1] * f.H;

@@ -1,11 +1,14 @@
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include "common/text.h"
 
 namespace title {
 namespace {
 // Embers rise from the pit at five speeds and start again at the bottom once they have risen 0.7 H.
 void embers(QPainter& p, const Frame& f) {
+  Moving moving;
   for (int i = 0; i < 14; ++i) {
     const double r = pmod(f.t * (28 + 9 * (i % 5)) + 61 * i, 0.7 * f.H);
     const QPointF c(f.W * _pr(i, 100) / 100.0, f.H - r);

@@ -1,5 +1,7 @@
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include "common/text.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@ void moon(QPainter& p, const Frame& f) {
 }
 
 void stars(QPainter& p, const Frame& f) {
+  Moving moving;
   for (int i = 0; i < 22; ++i) {
     const QPointF c(f.W * _pr(3 * i, 100) / 100.0, f.H * (0.04 + 0.5 * _pr(i, 58) / 58.0));
     disc(p, c, i % 3 == 0 ? 2.2 : 1.5, rgba(1, 1, 1, 0.15 + 0.8 * std::abs(std::sin(1.4 * f.t + 1.7 * i))));

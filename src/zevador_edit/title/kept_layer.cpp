@@ -1,5 +1,7 @@
 #include "zevador_edit/title/kept_layer.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include <QImage>
 #include <QPaintEngine>
 
@@ -49,16 +51,19 @@ bool shifts_only(const QPainter& p) {
 }
 
 void kept_layer(QPainter& p, const QString& key, const QRect& area, const std::function<void(QPainter&)>& draw) {
-  const QTransform& at = p.deviceTransform();
   if (area.isEmpty()) return;
-  if (!shifts_only(p) || !whole(at.dx()) || !whole(at.dy()) || qint64(area.width()) * area.height() > kLargest) {
-    p.save();
-    p.setClipRect(area, Qt::IntersectClip);
-    draw(p);
-    p.restore();
-    return;
-  }
-  p.drawImage(area.topLeft(), layer(key, area, p.testRenderHint(QPainter::Antialiasing), draw));
+  pass::shape(p, [&] { return QRectF(area); }, [&] {
+    pass::Scope inside(nullptr);  // the layer is one shape of a look: what it draws is not asked again
+    const QTransform& at = p.deviceTransform();
+    if (!shifts_only(p) || !whole(at.dx()) || !whole(at.dy()) || qint64(area.width()) * area.height() > kLargest) {
+      p.save();
+      p.setClipRect(area, Qt::IntersectClip);
+      draw(p);
+      p.restore();
+      return;
+    }
+    p.drawImage(area.topLeft(), layer(key, area, p.testRenderHint(QPainter::Antialiasing), draw));
+  });
 }
 
 }  // namespace title

@@ -1,17 +1,14 @@
 #include "zevador_edit/title/look.h"
 
+#include "zevador_edit/title/frame_pass.h"
+#include "zevador_edit/title/kept_frame.h"
 #include "zevador_edit/title/looks.h"
-#include "zevador_edit/title/outline_text.h"
+#include "zevador_edit/title/solo_disc.h"
 
-#include "common/text.h"
-
-#include <QFontMetricsF>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace title {
 
@@ -73,18 +70,16 @@ QColor draw_look(QPainter& p, const QString& id, const Frame& f) {
   return ink;
 }
 
-void draw_preview(QPainter& p, const QString& id, const Frame& f) {
+void draw_preview_afresh(QPainter& p, const QString& id, const Frame& f) {
   const QColor ink = draw_look(p, id, f);
   text(p, QStringLiteral("MADE WITH RO ZODARO  "), 0, f.H - 12, 9, ink, Align::Right, f.W);
 }
 
-QColor hex(const char* rrggbb) { return QColor(QStringLiteral("#") + QLatin1String(rrggbb)); }
-QColor rgba(double r, double g, double b, double a) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
-QColor with_alpha(const QColor& c, double a) {
-  QColor out = c;
-  out.setAlphaF(float(std::clamp(a, 0.0, 1.0)));
-  return out;
+void draw_preview(QPainter& p, const QString& id, const Frame& f) {
+  if (!draw_kept(p, id, f)) draw_preview_afresh(p, id, f);
 }
+
+QColor hex(const char* rrggbb) { return QColor(QStringLiteral("#") + QLatin1String(rrggbb)); }
 QColor blend(const QColor& c1, const QColor& c2, double k) {
   auto mix = [k](float a, float b) { return double(a) + (double(b) - double(a)) * k; };
   return rgba(mix(c1.redF(), c2.redF()), mix(c1.greenF(), c2.greenF()), mix(c1.blueF(), c2.blueF()),
@@ -141,14 +136,20 @@ void _sgrad(QPainter& p, const Frame& f, const Stops& stops) {
 void _scanlines(QPainter& p, const Frame& f, double a) {
   const QColor c = rgba(0, 0, 0, a);
   const int w = int(std::ceil(f.W));
-  for (int y = 0; y < f.H; y += 4) p.fillRect(QRect(0, y, w, 2), c);
+  for (int y = 0; y < f.H; y += 4) {
+    const QRect bar(0, y, w, 2);
+    pass::shape(p, [&] { return QRectF(bar); }, [&] { p.fillRect(bar, c); });
+  }
 }
 
 void disc(QPainter& p, QPointF c, double r, const QColor& col) {
   if (r <= 0) return;
-  p.setPen(Qt::NoPen);
-  p.setBrush(col);
-  p.drawEllipse(c, r, r);
+  pass::shape(p, [&] { return pass::padded(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)); }, [&] {
+    if (solo_disc(p, c, r, col)) return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(col);
+    p.drawEllipse(c, r, r);
+  });
 }
 
 // Axis-aligned lines are plain rectangles, which fill many times faster than Qt strokes them.
@@ -156,58 +157,73 @@ void line(QPainter& p, QPointF a, QPointF b, double width, const QColor& col) {
   const QPointF d = b - a;
   if (width <= 0 || d.isNull()) return;
   const double h = width / 2;
-  if (d.y() == 0) return rect(p, QRectF(std::min(a.x(), b.x()), a.y() - h, std::abs(d.x()), width), col);
-  if (d.x() == 0) return rect(p, QRectF(a.x() - h, std::min(a.y(), b.y()), width, std::abs(d.y())), col);
-  QPen pen(col, width);
-  pen.setCapStyle(Qt::FlatCap);
-  p.setPen(pen);
-  p.drawLine(a, b);
+  pass::shape(p, [&] { return pass::padded(QRectF(a, b), h + 1.5); }, [&] {
+    if (d.y() == 0) return p.fillRect(QRectF(std::min(a.x(), b.x()), a.y() - h, std::abs(d.x()), width), col);
+    if (d.x() == 0) return p.fillRect(QRectF(a.x() - h, std::min(a.y(), b.y()), width, std::abs(d.y())), col);
+    QPen pen(col, width);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+  });
 }
 
-void rect(QPainter& p, const QRectF& r, const QColor& col) { p.fillRect(r, col); }
-
-void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col) {
-  QPen pen(col, width);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(r);
+void rect(QPainter& p, const QRectF& r, const QColor& col) {
+  pass::shape(p, [&] { return pass::padded(r); }, [&] { p.fillRect(r, col); });
 }
 
 void outline_bars(QPainter& p, const QRectF& r, double width, const QColor& col) {
   if (r.width() < width || r.height() < width) return;  // a frame inside out has nothing to show
   const double h = width / 2;
-  p.fillRect(QRectF(r.x() - h, r.y() - h, r.width() + width, width), col);
-  p.fillRect(QRectF(r.x() - h, r.bottom() - h, r.width() + width, width), col);
-  p.fillRect(QRectF(r.x() - h, r.y() + h, width, r.height() - width), col);
-  p.fillRect(QRectF(r.right() - h, r.y() + h, width, r.height() - width), col);
+  pass::shape(p, [&] { return pass::padded(r, h + 1.5); }, [&] {
+    p.fillRect(QRectF(r.x() - h, r.y() - h, r.width() + width, width), col);
+    p.fillRect(QRectF(r.x() - h, r.bottom() - h, r.width() + width, width), col);
+    p.fillRect(QRectF(r.x() - h, r.y() + h, width, r.height() - width), col);
+    p.fillRect(QRectF(r.right() - h, r.y() + h, width, r.height() - width), col);
+  });
 }
+
+namespace {
+QRectF bounds_of(const QPointF* pts, size_t n) {
+  double l = pts[0].x(), r = l, t = pts[0].y(), b = t;
+  for (size_t i = 1; i < n; ++i) {
+    l = std::min(l, pts[i].x()), r = std::max(r, pts[i].x());
+    t = std::min(t, pts[i].y()), b = std::max(b, pts[i].y());
+  }
+  return QRectF(QPointF(l, t), QPointF(r, b));
+}
+}  // namespace
 
 void quad(QPainter& p, QPointF a, QPointF b, QPointF c, QPointF d, const QColor& col) {
   const QPointF pts[4] = {a, b, c, d};
-  p.setPen(Qt::NoPen);
-  p.setBrush(col);
-  p.drawPolygon(pts, 4);
+  pass::shape(p, [&] { return pass::padded(bounds_of(pts, 4)); }, [&] {
+    p.setPen(Qt::NoPen);
+    p.setBrush(col);
+    p.drawPolygon(pts, 4);
+  });
 }
 
 void polyline(QPainter& p, const std::vector<QPointF>& pts, double width, const QColor& col) {
   if (pts.size() < 2) return;
-  QPen pen(col, width);
-  pen.setJoinStyle(Qt::RoundJoin);
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
-  p.drawPolyline(pts.data(), int(pts.size()));
+  pass::shape(p, [&] { return pass::padded(bounds_of(pts.data(), pts.size()), width / 2 + 1.5); }, [&] {
+    QPen pen(col, width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(pts.data(), int(pts.size()));
+  });
 }
 
 void rounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, double border_w, const QColor& border) {
-  if (border_w > 0) {
-    p.setPen(QPen(border, border_w));
-  } else {
-    p.setPen(Qt::NoPen);
-  }
-  p.setBrush(fill);
-  const double rr = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
-  p.drawRoundedRect(r, rr, rr);
+  pass::shape(p, [&] { return pass::padded(r, std::max(border_w, 0.0) / 2 + 1.5); }, [&] {
+    if (border_w > 0) {
+      p.setPen(QPen(border, border_w));
+    } else {
+      p.setPen(Qt::NoPen);
+    }
+    p.setBrush(fill);
+    const double rr = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
+    p.drawRoundedRect(r, rr, rr);
+  });
 }
 
 QRectF scaled_about_centre(const QRectF& r, double k) {
@@ -219,99 +235,5 @@ Aliased::Aliased(QPainter& p) : p_(p), was_(p.testRenderHint(QPainter::Antialias
   p_.setRenderHint(QPainter::Antialiasing, false);
 }
 Aliased::~Aliased() { p_.setRenderHint(QPainter::Antialiasing, was_); }
-
-QFont font_px(double size) {
-  static std::map<int, QFont> cache;
-  const int px = std::max(1, int(size));
-  auto it = cache.find(px);
-  if (it == cache.end()) {
-    QFont f;
-    f.setPixelSize(px);
-    it = cache.emplace(px, f).first;
-  }
-  return it->second;
-}
-
-namespace {
-const QFontMetricsF& metrics(double size) {
-  static std::map<int, QFontMetricsF> cache;
-  const int px = std::max(1, int(size));
-  auto it = cache.find(px);
-  if (it == cache.end()) it = cache.emplace(px, QFontMetricsF(font_px(px))).first;
-  return it->second;
-}
-}  // namespace
-
-double text_width(const QString& s, double size) { return metrics(size).horizontalAdvance(s); }
-
-namespace {
-// Stored texts can hold line breaks or run to thousands of characters; a line shows neither.
-constexpr int kMaxLineChars = 1000;
-QString one_line(const QString& s) {
-  QString out = s.size() > 2 * kMaxLineChars ? s.left(2 * kMaxLineChars) : s;
-  for (QChar& c : out)
-    if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-      c = u' ';
-  return first_chars(out, kMaxLineChars);
-}
-}  // namespace
-
-namespace {
-// One shaping per text, for measuring and drawing alike; lines run left to right on the canvas
-// whatever their script, so a right-to-left text is placed like any other.
-void start_layout(QTextLayout& layout, double size, double wrap_width) {
-  QTextOption opt(Qt::AlignLeft | Qt::AlignAbsolute);
-  opt.setTextDirection(Qt::LeftToRight);
-  opt.setWrapMode(wrap_width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
-  layout.setFont(font_px(size));
-  layout.setTextOption(opt);
-  layout.setCacheEnabled(false);
-  layout.beginLayout();
-}
-
-double aligned_left(double x, double w, double width, Align align) {
-  if (align == Align::Left) return x;
-  return align == Align::Centre ? x + (w - width) / 2 : x + w - width;
-}
-
-void draw_line(QPainter& p, const QTextLine& line, double x, double w, double baseline, Align align) {
-  line.draw(&p, QPointF(aligned_left(x, w, line.naturalTextWidth(), align), baseline - line.ascent()));
-}
-}  // namespace
-
-void text(QPainter& p, const QString& raw, double x, double y, double size, const QColor& col, Align align,
-          double w) {
-  if (raw.isEmpty()) return;
-  QTextLayout layout(one_line(raw));
-  start_layout(layout, size, 0);
-  QTextLine line = layout.createLine();
-  if (line.isValid()) line.setLineWidth(1e6);
-  layout.endLayout();
-  if (!line.isValid()) return;
-  if (draw_outlined(p, layout.text(), aligned_left(x, w, line.naturalTextWidth(), align), y, size, col)) return;
-  p.setPen(col);
-  draw_line(p, line, x, w, y, align);
-}
-
-void wrapped(QPainter& p, const QString& s, double x, double y, double w, double size, const QColor& col,
-             Align align, int max_lines) {
-  // Two lines never hold more than two full lines' worth of characters.
-  const QString flat = s.left(4 * kMaxLineChars).simplified();
-  if (flat.isEmpty() || max_lines <= 0) return;
-  QTextLayout layout(flat);
-  start_layout(layout, size, std::max(w, 1.0));
-  std::vector<QTextLine> lines;
-  for (int n = 0; n < max_lines; ++n) {
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) break;
-    line.setLineWidth(std::max(w, 1.0));
-    line.setPosition(QPointF(0, 0));
-    lines.push_back(line);
-  }
-  layout.endLayout();
-  p.setPen(col);
-  const double step = metrics(size).lineSpacing();
-  for (size_t n = 0; n < lines.size(); ++n) draw_line(p, lines[n], x, w, y + double(n) * step, align);
-}
 
 }  // namespace title

@@ -1,6 +1,8 @@
 #pragma once
 // What every title-screen look shares: its inputs, the start-button rectangle and the drawing
 // primitives the looks are told in. Widget-free: tests, benchmarks and the canvas call it alike.
+#include "common/colour.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
@@ -18,6 +20,7 @@ struct Texts {
   QString eyebrow = QStringLiteral("A new adventure");
   QString subtitle;
   QString start_label = QStringLiteral("Start");
+  bool operator==(const Texts&) const = default;
 };
 
 /// Everything one frame of a look reads.
@@ -41,8 +44,10 @@ Frame make_frame(const QString& look_id, double W, double H, double t, const QCo
 
 /// Draws look_id and returns its footer ink; an unknown id draws nothing and gives (1,1,1,0.35).
 QColor draw_look(QPainter& p, const QString& look_id, const Frame& f);
-/// Draws the look then the footer "MADE WITH RO ZODARO  ".
+/// Draws the look then the footer "MADE WITH RO ZODARO  ", from kept images where the painter allows.
 void draw_preview(QPainter& p, const QString& look_id, const Frame& f);
+/// The same picture drawn shape by shape, keeping nothing between frames.
+void draw_preview_afresh(QPainter& p, const QString& look_id, const Frame& f);
 /// Whether look_id is one of the ten looks.
 bool is_look(const QString& look_id);
 
@@ -50,10 +55,8 @@ bool is_look(const QString& look_id);
 
 /// Opaque colour from six hex digits ("ffd9a0").
 QColor hex(const char* rrggbb);
-/// Colour from reals 0..1.
-QColor rgba(double r, double g, double b, double a = 1.0);
-/// c with alpha a (0..1).
-QColor with_alpha(const QColor& c, double a);
+using colour::rgba;
+using colour::with_alpha;
 /// Channel-wise blend of c1 toward c2 by k.
 QColor blend(const QColor& c1, const QColor& c2, double k);
 /// a - b * floor(a / b), in [0, b).
@@ -74,8 +77,7 @@ void _scanlines(QPainter& p, const Frame& f, double a = 0.16);
 void disc(QPainter& p, QPointF c, double r, const QColor& col);
 void line(QPainter& p, QPointF a, QPointF b, double width, const QColor& col);
 void rect(QPainter& p, const QRectF& r, const QColor& col);
-void outline_rect(QPainter& p, const QRectF& r, double width, const QColor& col);
-/// The same outline as outline_rect, filled as four bars: far cheaper for canvas-sized frames.
+/// A rectangle's outline of that width, filled as four bars: far cheaper than a stroked pen for canvas-sized frames.
 void outline_bars(QPainter& p, const QRectF& r, double width, const QColor& col);
 void quad(QPainter& p, QPointF a, QPointF b, QPointF c, QPointF d, const QColor& col);
 void polyline(QPainter& p, const std::vector<QPointF>& pts, double width, const QColor& col);

@@ -1,5 +1,7 @@
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include "zevador_edit/title/kept_layer.h"
 
 #include "common/text.h"
@@ -30,6 +32,7 @@ void grid(QPainter& p, const Frame& f, double Y) {
 }
 
 void stars(QPainter& p, const Frame& f, double Y) {
+  Moving moving;
   for (int i = 0; i < 20; ++i) {
     const QPointF c(f.W * _pr(3 * i, 100) / 100.0, 0.9 * Y * _pr(i, 58) / 58.0);
     disc(p, c, 1.5, rgba(1, 1, 1, 0.2 + 0.75 * std::abs(std::sin(2 * f.t + i))));
@@ -55,8 +58,11 @@ QColor draw_neoncircuit(QPainter& p, const Frame& f) {
   text(p, QStringLiteral("1UP  007350      HI-SCORE  999999      2UP  000000"), 0, 30, 12,
        rgba(0.27, 0.89, 1.0, 0.85), Align::Centre, f.W);
   titles(p, f);
-  if (pmod(f.t, 1.3) < 0.72)  // 0.72 s on, 0.58 s off
-    text(p, _spaced(upper(f.txt.start_label)), f.B.x(), f.B.y() + 32, 17, f.A, Align::Centre, f.B.width());
+  {
+    Moving blinking;
+    if (pmod(f.t, 1.3) < 0.72)  // 0.72 s on, 0.58 s off
+      text(p, _spaced(upper(f.txt.start_label)), f.B.x(), f.B.y() + 32, 17, f.A, Align::Centre, f.B.width());
+  }
   text(p, _spaced(QStringLiteral("INSERT COIN · CREDIT 1")), 0, f.H - 34, 10, rgba(0.96, 0.94, 1.0, 0.6),
        Align::Centre, f.W);
   _scanlines(p, f, 0.16);

@@ -184,13 +184,6 @@ const Stamp* kept_stamp(const QString& s, int px, const QColor& col, QPointF fra
   return nullptr;
 }
 
-// Whether the line is kept at this x but another height: it is moving.
-bool moving(const QString& s, int px, const QColor& col, QPointF frac, bool smooth) {
-  for (const Stamp& st : stamps())
-    if (st.frac.x() == frac.x() && st.frac.y() != frac.y() && same_line(st, s, px, col.rgba64(), smooth)) return true;
-  return false;
-}
-
 QPointF frac_of(QPointF at) { return at - QPointF(std::floor(at.x()), std::floor(at.y())); }
 
 const Stamp& stamp(const QString& s, int px, const QColor& col, QPointF frac, bool smooth) {
@@ -201,21 +194,14 @@ const Stamp& stamp(const QString& s, int px, const QColor& col, QPointF frac, bo
   return kept.front();
 }
 
-// A still line is stamped where it stands; a moving one (a bobbing title) would want a new stamp every
-// frame, so it moves in quarter pixels.
-QPointF stamp_point(const QString& s, int px, const QColor& col, QPointF at, bool smooth) {
-  const QPointF frac = frac_of(at);
-  if (kept_stamp(s, px, col, frac, smooth) || !moving(s, px, col, frac, smooth)) return at;
-  return {at.x(), std::round(at.y() * 4) / 4};
-}
-
+// A line is stamped exactly where it stands, so a frame never depends on the frames before it; a
+// moving line (a bobbing title) is stamped anew each frame.
 bool stamped(QPainter& p, const QString& s, QPointF at, int px, const QColor& col, bool smooth) {
-  const QPointF to = stamp_point(s, px, col, at, smooth);
-  const Stamp& st = stamp(s, px, col, frac_of(to), smooth);
+  const Stamp& st = stamp(s, px, col, frac_of(at), smooth);
   if (st.image.isNull()) return outline(s, px).empty();  // too big to keep, or nothing to draw
   const QTransform old = p.transform();
   p.setTransform(QTransform());
-  p.drawImage(to - frac_of(to) + st.offset, st.image);
+  p.drawImage(at - frac_of(at) + st.offset, st.image);
   p.setTransform(old);
   return true;
 }

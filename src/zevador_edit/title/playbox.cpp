@@ -1,5 +1,7 @@
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include <cmath>
 
 namespace title {
@@ -10,6 +12,7 @@ const QColor kPillShadow = hex("c23a48");
 
 // Twelve pieces rising from the bottom edge, each back at the bottom once it has risen 0.8 H.
 void confetti(QPainter& p, const Frame& f) {
+  Moving moving;
   static const QColor kCols[4] = {hex("ff5f6d"), hex("7ab5ff"), rgba(1, 1, 1), hex("2b9e86")};
   for (int i = 0; i < 12; ++i) {
     const double x = f.W * _pr(5 * i, 100) / 100.0;
@@ -28,13 +31,17 @@ void title_block(QPainter& p, const Frame& f) {
   const double bob = 5 * std::sin(1.85 * f.t);
   const double base = 0.24 * f.H + f.big + bob;
   const int size = int(1.2 * f.big);
-  text(p, f.txt.title, 4, base + 5, size, kInk, Align::Centre, f.W);
-  text(p, f.txt.title, 0, base, size, rgba(1, 1, 1), Align::Centre, f.W);
+  {
+    Moving bobbing;
+    text(p, f.txt.title, 4, base + 5, size, kInk, Align::Centre, f.W);
+    text(p, f.txt.title, 0, base, size, rgba(1, 1, 1), Align::Centre, f.W);
+  }
   wrapped(p, f.txt.subtitle, f.W / 2 - 190, 0.24 * f.H + f.big + 40, 380, 15, rgba(0.17, 0.17, 0.27, 0.85),
           Align::Centre);
 }
 
 void pill(QPainter& p, const Frame& f) {
+  Moving pulsing;
   const QRectF P = scaled_about_centre(f.B, 1 + 0.03 * std::sin(2.9 * f.t));
   rounded(p, P.translated(0, 6), 28, kPillShadow);
   rounded(p, P, 28, f.A);

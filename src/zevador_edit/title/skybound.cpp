@@ -1,5 +1,7 @@
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include "common/text.h"
 
 #include <cmath>
@@ -14,6 +16,7 @@ void land(QPainter& p, const Frame& f) {
 
 // Three clouds of four discs, swaying together by up to 30 pixels.
 void clouds(QPainter& p, const Frame& f) {
+  Moving moving;
   const double at[3][2] = {{0.1, 0.16}, {0.48, 0.08}, {0.74, 0.24}};
   for (int i = 0; i < 3; ++i) {
     const double ax = at[i][0] * f.W + 30 * std::sin(0.3 * f.t + 2.1 * i), ay = at[i][1] * f.H;
@@ -36,9 +39,12 @@ void titles(QPainter& p, const Frame& f) {
 // The round button pulses, but clicks keep to the fixed square of the start rectangle.
 void button(QPainter& p, const Frame& f) {
   const QPointF c = f.B.center();
-  const double pulse = 1 + 0.04 * std::sin(2.6 * f.t);
-  disc(p, c, 56 * pulse + 4, rgba(1, 1, 1, 0.85));
-  disc(p, c, 56 * pulse, f.A);
+  {
+    Moving pulsing;
+    const double pulse = 1 + 0.04 * std::sin(2.6 * f.t);
+    disc(p, c, 56 * pulse + 4, rgba(1, 1, 1, 0.85));
+    disc(p, c, 56 * pulse, f.A);
+  }
   text(p, QStringLiteral("▶"), c.x() - 14, c.y() + 12, 30, hex("fffdf5"));
   text(p, _spaced(upper(f.txt.start_label)), 0, f.B.y() + f.B.height() + 26, 12, hex("1d5e8f"), Align::Centre,
        f.W);

@@ -1,8 +1,8 @@
 #pragma once
-class Editor;
+class EditorModel;
 class QVBoxLayout;
 
 namespace title {
 /// Fills the side panel's column with the title-screen settings.
-void build_start_controls(Editor& ed, QVBoxLayout* box);
+void build_start_controls(EditorModel& m, QVBoxLayout* box);
 }  // namespace title

@@ -1,6 +1,8 @@
 #include "common/text.h"
 #include "zevador_edit/title/looks.h"
 
+#include "zevador_edit/title/frame_pass.h"
+
 #include <algorithm>
 
 namespace title {
@@ -16,9 +18,12 @@ void title_block(QPainter& p, const Frame& f) {
   const int size = int(0.85 * f.big);
   const QString title = upper(f.txt.title);
   text(p, title, X, Y, size, kTitle, Align::Left, f.W - X);
-  if (pmod(f.t, 1.1) < 0.6) {
-    const double w = text_width(title, size);
-    rect(p, QRectF(X + w + 12, Y - 0.6 * f.big, 0.28 * f.big, 0.66 * f.big), f.A);
+  {
+    Moving blinking;
+    if (pmod(f.t, 1.1) < 0.6) {
+      const double w = text_width(title, size);
+      rect(p, QRectF(X + w + 12, Y - 0.6 * f.big, 0.28 * f.big, 0.66 * f.big), f.A);
+    }
   }
   wrapped(p, f.txt.subtitle, X, Y + 34, std::min(440.0, f.W - 2 * X), 13, rgba(0.63, 1.0, 0.75, 0.55));
 }

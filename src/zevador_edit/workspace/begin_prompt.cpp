@@ -2,6 +2,7 @@
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/kit.h"
+#include "zevador_edit/workspace/play.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,7 +30,15 @@ class Shade final : public QWidget {
 };
 }  // namespace
 
-void Editor::_show_begin() {
+void Editor::show_prompt(bool shown) {
+  if (!shown) {
+    if (!modal_layer) return;
+    // Its own button's handler may still be running: the layer goes after the event.
+    modal_layer->hide();
+    modal_layer->deleteLater();
+    modal_layer = nullptr;
+    return;
+  }
   if (modal_layer) return;
   auto* shade = new Shade(this);
   modal_layer = shade;
@@ -58,8 +67,8 @@ void Editor::_show_begin() {
     QPushButton* b = kit::_btn(QString::fromUtf8(c.text), c.primary);
     const QString mode = QString::fromLatin1(c.mode);
     connect(b, &QPushButton::clicked, this, [this, mode] {
-      _hide_begin();
-      if (!mode.isEmpty()) _set_mode(mode);
+      workspace::_hide_begin(model_);
+      if (!mode.isEmpty()) model_._set_mode(mode);
     });
     column->addWidget(b);
   }
@@ -67,12 +76,4 @@ void Editor::_show_begin() {
   shade->setGeometry(rect());
   shade->show();
   shade->raise();
-}
-
-void Editor::_hide_begin() {
-  if (!modal_layer) return;
-  // Its own button's handler is still running: the layer goes after the event.
-  modal_layer->hide();
-  modal_layer->deleteLater();
-  modal_layer = nullptr;
 }

@@ -1,35 +1,40 @@
 // Leaving the editor for the game list without losing what the creator did.
+#include "zevador_edit/workspace/close.h"
+
+#include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/save/recovery_store.h"
-#include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/save.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPointer>
 
-void Editor::_close() { close_flow(); }
-
-QCoro::Task<> Editor::close_flow() {
-  if (closing_) co_return;
-  closing_ = true;
-  QPointer<Editor> self(this);
+namespace workspace {
+namespace {
+QCoro::Task<> close_flow(EditorModel& m) {
+  if (m.closing) co_return;
+  m.closing = true;
+  QPointer<EditorModel> self(&m);
   // A second press right after a failed closing save, with nothing changed since, leaves whatever
   // this last try brings; a service that is back by then still gets the changes.
-  const bool leave_anyway = leave_armed_rev_ == doc.revision() && doc.dirty();
+  const bool leave_anyway = m.leave_armed_rev == m.doc.revision() && m.doc.dirty();
   // A save already travelling is waited for: freeing the editor would cut it off.
-  if (busy) co_await qCoro(this, &Editor::save_ended);
+  if (m.busy) co_await qCoro(&m, &EditorModel::save_ended);
   if (!self) co_return;
-  if (doc.dirty()) co_await _save();
+  if (m.doc.dirty()) co_await _save(m);
   if (!self) co_return;
-  if (doc.dirty() && !leave_anyway) {
-    leave_armed_rev_ = doc.revision();
-    closing_ = false;
-    _set_status(QStringLiteral("Save failed (%1). Press ◂ MY GAMES again to leave without saving.")
-                    .arg(last_save_status_));
-    emit stayed_open();
+  if (m.doc.dirty() && !leave_anyway) {
+    m.leave_armed_rev = m.doc.revision();
+    m.closing = false;
+    m._set_status(QStringLiteral("Save failed (%1). Press ◂ MY GAMES again to leave without saving.")
+                      .arg(m.last_save_status));
+    emit m.stayed_open();
     co_return;
   }
   // Leaving without saving is the creator's choice: the kept copy goes with it.
-  if (recovery_) recovery_->clear();
-  emit closed();
-  hide();
-  deleteLater();
+  if (m.recovery()) m.recovery()->clear();
+  emit m.closed();
 }
+}  // namespace
+
+void _close(EditorModel& m) { close_flow(m); }
+}  // namespace workspace

@@ -1,15 +1,21 @@
 #include "zevador_edit/workspace/editor.h"
 
+#include "zevador_edit/canvas/rail.h"
 #include "zevador_edit/canvas/sel_bar.h"
+#include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/create/coins.h"
-#include "zevador_edit/document/save_body.h"
-#include "zevador_edit/save/recovery_store.h"
-#include "zevador_edit/shelf/texture_cache.h"
+#include "zevador_edit/create/gen_coins.h"
+#include "zevador_edit/model/mode_info.h"
+#include "zevador_edit/shelf/bottom.h"
+#include "zevador_edit/shelf/inspector.h"
+#include "zevador_edit/workspace/close.h"
 #include "zevador_edit/workspace/colours.h"
-#include "zevador_edit/workspace/editor_host.h"
 #include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
-#include "zevador_edit/workspace/mode_table.h"
+#include "zevador_edit/workspace/modes.h"
+#include "zevador_edit/workspace/play.h"
+#include "zevador_edit/workspace/region_slot.h"
+#include "zevador_edit/workspace/save.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,40 +35,40 @@ QFrame* flat_panel(QWidget* parent, const QString& name) {
   f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(name, kit::_flat(ec::BAR, ec::LINE, 0)));
   return f;
 }
+
+// A transparent container for one region's content with its own layout.
+template <class Layout>
+QWidget* holder_of(Layout*& layout) {
+  auto* w = new QWidget;
+  w->setAttribute(Qt::WA_TranslucentBackground);
+  layout = new Layout(w);
+  return w;
+}
+
+// What the canvas draws or places: everything it shows but the texts and the pill.
+constexpr Aspects kCanvasShows = Aspect::Mode | Aspect::Tool | Aspect::Selection | Aspect::Level | Aspect::Shelf |
+                                 Aspect::Side | Aspect::View | Aspect::Template;
+// What only rewrites a text in place, lays the prompt over the frame or draws the canvas: no
+// region is rebuilt for it.
+constexpr Aspects kInPlace = Aspect::Status | Aspect::Coins | Aspect::Preview | Aspect::Prompt | Aspect::View;
 }  // namespace
 
-Editor::Editor(QWidget* parent)
-    : QWidget(parent),
-      textures(std::make_unique<TextureCache>(doc, nullptr, TextureCache::Decoding::InBackground)),
-      mode_(&workspace_modes().front()) {
-  // Fetched art shows as soon as it lands, also while the frame clock stands still.
-  connect(textures.get(), &TextureCache::arrived, this, [this] {
-    if (map_view) map_view->update();
+Editor::Editor(QWidget* parent) : QWidget(parent) {
+  connect(&model_, &EditorModel::changed, this, &Editor::changed);
+  connect(&model_, &EditorModel::stayed_open, this, &Editor::stayed_open);
+  connect(&model_, &EditorModel::closed, this, [this] {
+    emit closed();
+    hide();
+    deleteLater();
   });
-  connect(textures.get(), &TextureCache::too_heavy, this, [this](const QString& key) { _set_status(heavy_art_notice(key)); });
-  doc.on_touch([this] { note_revision(); });
 }
+
 Editor::~Editor() = default;
 
-void Editor::setup(EditorHost* host, const QString& id, Json payload) {
-  host_ = host;
-  const QString account = host ? host->account_email() : QString();
-  std::optional<recovery::Recovered> kept;
-  if (!account.isEmpty()) {
-    recovery_ = std::make_unique<RecoveryStore>(account, id);
-    kept = recovery_->load();
-  }
-  if (kept) payload = recovery::apply_recovered(std::move(payload), *kept);
-  doc.setup(id, std::move(payload));
-  history.clear();
-  canvas.last_tile = doc.default_tile.toStdString();
-  if (kept) {
-    // Work the service never confirmed is still unsaved, and stays kept until a save lands.
-    doc.touch();
-    opening_status_ = recovery::recovered_status(kept->written);
-  }
-  noted_rev_ = kept ? -1 : doc.revision();
-}
+void Editor::setup(EditorHost* host, const QString& id, Json payload) { model_.setup(host, id, std::move(payload)); }
+
+void Editor::_close() { workspace::_close(model_); }
+void Editor::_show_begin() { workspace::_show_begin(model_); }
 
 void Editor::start() {
   setAttribute(Qt::WA_NoMousePropagation);
@@ -73,9 +79,32 @@ void Editor::start() {
   pal.setColor(QPalette::Window, ec::BG);
   bg_->setPalette(pal);
 
-  map_view = new MapView(this, this);
-  _build_sel_bar(*this, map_view);
+  map_view = new MapView(this, [this](QPainter& p) { _draw_workspace(p); }, [this](QEvent* e) { _map_input(e); });
+  sel_bar_ = canvas::_build_sel_bar(map_view);
+  build_regions();
+  build_top_bar();
 
+  // Children made after the editor is shown stay hidden until shown themselves.
+  for (QWidget* w : {bg_, static_cast<QWidget*>(map_view), static_cast<QWidget*>(top_bar), static_cast<QWidget*>(tab_holder)})
+    w->show();
+  tick_ = new QTimer(this);
+  tick_->setInterval(16);
+  connect(tick_, &QTimer::timeout, this, &Editor::redraw_canvas);
+  layout_regions();
+  built_ = true;
+  model_._apply_mode();
+  if (!model_.opening_status().isEmpty()) model_._set_status(model_.opening_status());
+  flush();  // the first frame is built at once
+  show_prompt(model_.begin_shown);
+  create::_load_me(model_);
+  auto* save_key = new QShortcut(QKeySequence::Save, this);
+  save_key->setContext(Qt::WindowShortcut);
+  connect(save_key, &QShortcut::activated, this, [this] { workspace::_save(model_); });
+  map_view->setFocus();
+  map_view->update();
+}
+
+void Editor::build_regions() {
   side_bg = new QWidget(this);
   side_bg->setAutoFillBackground(true);
   QPalette sp = side_bg->palette();
@@ -87,82 +116,174 @@ void Editor::start() {
   sidebar_scroll->setWidgetResizable(true);
   sidebar_scroll->setFrameShape(QFrame::NoFrame);
   sidebar_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-  auto* side_w = new QWidget;
-  side_w->setAttribute(Qt::WA_TranslucentBackground);
+  QVBoxLayout* side = nullptr;
+  QWidget* side_w = holder_of(side);
   side_w->setMinimumWidth(356);
-  side = new QVBoxLayout(side_w);
   side->setContentsMargins(0, 0, 0, 0);
   side->setSpacing(8);
   side->setAlignment(Qt::AlignTop);
   sidebar_scroll->setWidget(side_w);
   sidebar_scroll->viewport()->setAutoFillBackground(false);
+  slots_[size_t(Region::Side)] = std::make_unique<workspace::RegionSlot>(side, map_view, 0, sidebar_scroll);
 
   rail_box = flat_panel(this, QStringLiteral("toolRail"));
-  rail = new QVBoxLayout(rail_box);
-  rail->setSpacing(5);
+  auto* rail = new QVBoxLayout(rail_box);
+  rail->setContentsMargins(0, 0, 0, 0);
+  slots_[size_t(Region::Rail)] = std::make_unique<workspace::RegionSlot>(rail, map_view, 1);
+
   bottom_box = flat_panel(this, QStringLiteral("bottomShelf"));
-  bottom = new QVBoxLayout(bottom_box);
+  auto* bottom = new QVBoxLayout(bottom_box);
   bottom->setContentsMargins(12, 8, 12, 8);
   bottom->setSpacing(7);
+  slots_[size_t(Region::Chips)] = std::make_unique<workspace::RegionSlot>(bottom, map_view);
+  auto* body = new QHBoxLayout;
+  body->setSpacing(12);
+  bottom->addLayout(body, 1);
+  slots_[size_t(Region::Lead)] = std::make_unique<workspace::RegionSlot>(body, map_view);
+  slots_[size_t(Region::Cards)] = std::make_unique<workspace::RegionSlot>(body, map_view, 1);
+  body->addWidget(kit::_vline());
+  slots_[size_t(Region::Inspector)] = std::make_unique<workspace::RegionSlot>(body, map_view);
 
-  build_top_bar();
   tab_holder = flat_panel(this, QStringLiteral("tabRow"));
-  tab_row = new QHBoxLayout(tab_holder);
-  tab_row->setContentsMargins(10, 0, 10, 0);
-  tab_row->setSpacing(6);
-
-  // Children made after the editor is shown stay hidden until shown themselves.
-  for (QWidget* w : {bg_, static_cast<QWidget*>(map_view), static_cast<QWidget*>(top_bar), static_cast<QWidget*>(tab_holder)})
-    w->show();
-  tick_ = new QTimer(this);
-  tick_->setInterval(16);
-  connect(tick_, &QTimer::timeout, this, &Editor::tick);
-  layout_regions();
-  _apply_mode();
-  _load_me(*this);
-  auto* save_key = new QShortcut(QKeySequence::Save, this);
-  save_key->setContext(Qt::WindowShortcut);
-  connect(save_key, &QShortcut::activated, this, [this] { _save(); });
-  if (!opening_status_.isEmpty()) _set_status(opening_status_);
-  map_view->setFocus();
-  map_view->update();
+  auto* tabs = new QHBoxLayout(tab_holder);
+  tabs->setContentsMargins(0, 0, 0, 0);
+  slots_[size_t(Region::TabRow)] = std::make_unique<workspace::RegionSlot>(tabs, map_view, 1);
 }
 
-void Editor::tick() { _redraw_canvas(); }
+void Editor::changed(Aspects what) {
+  if (!built_) {
+    pending_ |= what;
+    return;
+  }
+  if (what & Aspect::Status && status_lbl) status_lbl->setText(model_.status_text());
+  if (what & Aspect::Coins && coins_lbl) coins_lbl->setText(coin_pill_text(model_.gen.coins));
+  if (what & Aspect::Preview) shelf::show_texts(slots_[size_t(Region::Inspector)]->content(), model_.inspector);
+  if (what & Aspect::Prompt) show_prompt(model_.begin_shown);
+  if (what & kCanvasShows) redraw_canvas();
+  if (!(what & ~kInPlace)) return;
+  pending_ |= what;
+  if (std::exchange(flush_posted_, true)) return;
+  // After the event that made the change: however many changes it made, each region is built once.
+  QMetaObject::invokeMethod(this, &Editor::flush, Qt::QueuedConnection);
+}
+
+void Editor::flush() {
+  flush_posted_ = false;
+  const Aspects a = std::exchange(pending_, {});
+  if (!built_) return;
+  if (a & Aspect::Mode) show_mode_regions();
+  if (a & (Aspect::Mode | Aspect::Template)) rebuild(Region::TabRow);
+  if (model_.editing()) {
+    if (a & (Aspect::Mode | Aspect::Tool)) rebuild(Region::Rail);
+    if (a & (Aspect::Mode | Aspect::Shelf)) rebuild(Region::Chips);
+    if (a & (Aspect::Mode | Aspect::Shelf | Aspect::Tool)) {
+      rebuild(Region::Lead);
+      rebuild(Region::Cards);
+    }
+    if (a & (Aspect::Mode | Aspect::Inspector)) rebuild(Region::Inspector);
+  } else if (a & (Aspect::Mode | Aspect::Side)) {
+    rebuild(Region::Side);
+  }
+  if (a & (Aspect::Mode | Aspect::Selection | Aspect::Level | Aspect::Tool)) rebuild(Region::SelBar);
+  if (a & (Aspect::Mode | Aspect::Tool)) map_view->setCursor(canvas::tool_for(model_.canvas.tool).cursor());
+  redraw_canvas();
+}
+
+QWidget* Editor::region_content(Region region) {
+  switch (region) {
+    case Region::TabRow: return tab_row_content();
+    case Region::Rail: {
+      QVBoxLayout* column = nullptr;
+      QWidget* w = holder_of(column);
+      canvas::_build_rail(model_, column);
+      return w;
+    }
+    case Region::Side: {
+      QVBoxLayout* column = nullptr;
+      QWidget* w = holder_of(column);
+      column->setContentsMargins(14, 14, 14, 24);
+      column->setSpacing(9);
+      if (auto side = hooks_for(model_.mode()).side) side(model_, column);
+      return w;
+    }
+    case Region::Chips: return shelf::_chips_row(model_);
+    case Region::Lead: return shelf::_body_lead(model_);
+    case Region::Cards: return shelf::_cards_row(model_);
+    case Region::Inspector: return shelf::_build_inspector(model_);
+    case Region::SelBar: break;
+  }
+  return nullptr;
+}
+
+void Editor::rebuild(Region region) {
+  if (region == Region::SelBar) {
+    canvas::_refresh_sel_bar(model_, sel_bar_, QSizeF(map_view->size()));
+  } else {
+    slots_[size_t(region)]->replace(region_content(region));
+    if (region == Region::TabRow) {
+      // The status line is made anew with the tab row; it shows the model's text at once.
+      status_lbl = slots_[size_t(region)]->content()->findChild<QLabel*>(QStringLiteral("statusLine"));
+      if (status_lbl) status_lbl->setText(model_.status_text());
+    }
+  }
+  emit rebuilt(region);
+}
+
+void Editor::show_mode_regions() {
+  const bool edit = model_.editing();
+  side_bg->setVisible(!edit);
+  sidebar_scroll->setVisible(!edit);
+  rail_box->setVisible(edit);
+  bottom_box->setVisible(edit);
+  layout_regions();
+  follow_mode_clock();
+}
 
 // The clock runs only for the modes whose canvas moves by itself (the title preview); the level
 // canvas is drawn when something it shows changes, so an idle editor costs nothing.
 void Editor::follow_mode_clock() {
   if (!tick_) return;
-  if (!editing() && !tick_->isActive())
+  const bool editing = model_.editing();
+  if (!editing && !tick_->isActive())
     tick_->start();
-  else if (editing() && tick_->isActive())
+  else if (editing && tick_->isActive())
     tick_->stop();
 }
 
-void Editor::_redraw_canvas() {
+void Editor::redraw_canvas() {
   if (!map_view) return;
-  _position_sel_bar(*this);
+  canvas::_position_sel_bar(model_, sel_bar_, QSizeF(map_view->size()));
   map_view->update();
+}
+
+void Editor::_draw_workspace(QPainter& p) {
+  if (auto draw = hooks_for(model_.mode()).draw) draw(model_, p, QSizeF(map_view->size()));
+  update_map_label();
+}
+
+void Editor::_map_input(QEvent* e) {
+  if (auto input = hooks_for(model_.mode()).input) input(model_, e, QSizeF(map_view->size()));
 }
 
 void Editor::keyPressEvent(QKeyEvent* e) {
   e->ignore();  // the mode's hook accepts the keys it acts on
-  _map_input(e);
+  if (map_view) _map_input(e);
   if (!e->isAccepted()) QWidget::keyPressEvent(e);
 }
 
-void Editor::note_revision() {
-  // Every change passes Document::touch(), which calls this: the store writes at most every 2 s.
-  if (!recovery_ || noted_rev_ == doc.revision()) return;
-  noted_rev_ = doc.revision();
-  if (doc.dirty()) recovery_->note_change([this] { return save_body(doc); });
+void Editor::update_map_label() {
+  if (!map_lbl) return;
+  const Document& doc = model_.doc;
+  const QString level = doc._has_map() ? jr::text(doc._map(), "name") : QStringLiteral("No level yet");
+  const QString text = jr::text(doc.def, "title", QStringLiteral("My game")) + QStringLiteral(" · ") + level +
+                       QStringLiteral(" · ") + doc._style_name();
+  if (map_lbl->text() != text) map_lbl->setText(text);
 }
 
 void Editor::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   layout_regions();
-  _redraw_canvas();  // the bar keeps inside the canvas's new edges
+  redraw_canvas();  // the bar keeps inside the canvas's new edges
 }
 
 void Editor::layout_regions() {
@@ -176,7 +297,7 @@ void Editor::layout_regions() {
   sidebar_scroll->setGeometry(0, kTabRowBottom, kSideW, H - kTabRowBottom);
   rail_box->setGeometry(0, kTabRowBottom, kRailW, H - kShelfH - kTabRowBottom);
   bottom_box->setGeometry(0, H - kShelfH, W, kShelfH);
-  if (editing())
+  if (model_.editing())
     map_view->setGeometry(kRailW, kTabRowBottom, W - kRailW, H - kShelfH - kTabRowBottom);
   else
     map_view->setGeometry(kSideW, kTabRowBottom, W - kSideW, H - kTabRowBottom);

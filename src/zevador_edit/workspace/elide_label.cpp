@@ -17,7 +17,7 @@ void ElideLabel::paintEvent(QPaintEvent*) {
 
 ElideLabel* elide_lab(const QString& text, int size, const QColor& colour, bool bold) {
   auto* l = new ElideLabel(text);
-  style_label(l, _sans(bold ? 700 : 400), size, colour, false);  // plain text: painted so anyway
+  ui::style_label(l, ui::_sans(bold ? 700 : 400), size, colour, false);  // plain text: painted so anyway
   QPalette pal = l->palette();
   pal.setColor(QPalette::WindowText, colour);
   l->setPalette(pal);

@@ -1,24 +1,22 @@
 #include "zevador_edit/workspace/map_view.h"
 
-#include "zevador_edit/workspace/editor.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
-MapView::MapView(Editor* editor, QWidget* parent) : QWidget(parent), editor_(editor) {
+MapView::MapView(QWidget* parent, std::function<void(QPainter&)> draw, std::function<void(QEvent*)> input)
+    : QWidget(parent), draw_(std::move(draw)), input_(std::move(input)) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void MapView::paintEvent(QPaintEvent*) {
-  if (!editor_) return;
   QPainter p(this);
   p.setClipRect(rect());
-  editor_->_draw_workspace(p);
+  draw_(p);
 }
 
-void MapView::mousePressEvent(QMouseEvent* e) { if (editor_) editor_->_map_input(e); }
-void MapView::mouseReleaseEvent(QMouseEvent* e) { if (editor_) editor_->_map_input(e); }
-void MapView::mouseMoveEvent(QMouseEvent* e) { if (editor_) editor_->_map_input(e); }
-void MapView::wheelEvent(QWheelEvent* e) { if (editor_) editor_->_map_input(e); }
+void MapView::mousePressEvent(QMouseEvent* e) { input_(e); }
+void MapView::mouseReleaseEvent(QMouseEvent* e) { input_(e); }
+void MapView::mouseMoveEvent(QMouseEvent* e) { input_(e); }
+void MapView::wheelEvent(QWheelEvent* e) { input_(e); }

@@ -1,15 +1,15 @@
 #pragma once
-#include <QPointer>
+// The canvas: what it draws and what its pointer events do are the frame's, handed in; its keys go
+// on to the editor like every key that no control consumed.
 #include <QWidget>
 
-class Editor;
+#include <functional>
 
-/// The canvas: drawn by the editor's _draw_workspace, its pointer events go to _map_input; its keys
-/// go on to the editor like every key that no control consumed.
 class MapView : public QWidget {
   Q_OBJECT
  public:
-  MapView(Editor* editor, QWidget* parent);
+  /// draw paints the canvas; input takes its pointer events.
+  MapView(QWidget* parent, std::function<void(QPainter&)> draw, std::function<void(QEvent*)> input);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -19,5 +19,6 @@ class MapView : public QWidget {
   void wheelEvent(QWheelEvent* e) override;
 
  private:
-  QPointer<Editor> editor_;
+  std::function<void(QPainter&)> draw_;
+  std::function<void(QEvent*)> input_;
 };

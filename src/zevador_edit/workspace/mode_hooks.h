@@ -1,14 +1,15 @@
 #pragma once
 // What one workspace mode does in the frame; the folder that owns the mode supplies it.
-class Editor;
+#include <QSizeF>
+
+class EditorModel;
 class QEvent;
 class QPainter;
 class QVBoxLayout;
 
 /// A missing hook does nothing: its region stays empty.
 struct ModeHooks {
-  void (*enter)(Editor&) = nullptr;               ///< on entering the mode, before the regions rebuild
-  void (*side)(Editor&, QVBoxLayout*) = nullptr;  ///< fills the side panel's column
-  void (*draw)(Editor&, QPainter&) = nullptr;     ///< draws the canvas
-  void (*input)(Editor&, QEvent*) = nullptr;      ///< takes the canvas's pointer and key events
+  void (*side)(EditorModel&, QVBoxLayout*) = nullptr;        ///< fills the side panel's column
+  void (*draw)(EditorModel&, QPainter&, QSizeF) = nullptr;   ///< draws a canvas of that size
+  void (*input)(EditorModel&, QEvent*, QSizeF) = nullptr;    ///< takes the canvas's pointer and key events
 };

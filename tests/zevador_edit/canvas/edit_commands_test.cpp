@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace edit_maps;
 
 namespace {
+// One cell edit of a stroke, as a tool applies it.
+using CellEdit = std::function<bool(edits::EditTarget, int, int)>;
+
 // A document with two levels and the history of its edits, as the editor holds them.
 struct Session {
   Document doc;
   int changes = 0;
   EditHistory history{doc, [this] { ++changes; }};
-  Json sel = no_selection();
+  Json sel = edits::no_selection();
 
   Session() {
     doc.maps().push_back(level());
@@ -27,18 +32,19 @@ struct Session {
   template <class Edit>
   bool edit(EditKind kind, Edit&& op, int gesture = 0) {
     MapChange rec;
-    const bool done = op(EditTarget{map(), sel, &rec});
+    const bool done = op(edits::EditTarget{map(), sel, &rec});
     history.record(map()["id"], std::move(rec), kind, gesture);
     return done;
   }
-  void paint(int g, const Json& tool, int x, int y) {
-    edit(EditKind::stroke, [&](EditTarget t) { return _apply(t, tool, x, y); }, g);
+  void paint(int g, const CellEdit& op, int x, int y) {
+    edit(EditKind::stroke, [&](edits::EditTarget t) { return op(t, x, y); }, g);
   }
 };
 
-const Json kSand = {{"mode", "ground"}, {"tile", "sand"}};
-const Json kErase = {{"mode", "erase"}};
-const Json kWell = {{"mode", "object"}, {"obj", "well"}, {"rot", 1}};
+const CellEdit kSand = [](edits::EditTarget t, int x, int y) { return edits::paint_ground(t, "sand", x, y); };
+const CellEdit kMud = [](edits::EditTarget t, int x, int y) { return edits::paint_ground(t, "mud", x, y); };
+const CellEdit kErase = [](edits::EditTarget t, int x, int y) { return edits::bulldoze(t, x, y); };
+const CellEdit kWell = [](edits::EditTarget t, int x, int y) { return edits::place_object(t, "well", 1, x, y); };
 const Json kNpc = {{"kind", "npc"}, {"name", "Bo"}};
 const Json kHero = {{"kind", "player"}, {"name", "Ada"}};
 
@@ -46,20 +52,20 @@ const Json kHero = {{"kind", "player"}, {"name", "Ada"}};
 int edit_everything(Session& s) {
   int g = s.history.begin_gesture();
   for (int x = -2; x < 9; ++x) s.paint(g, kSand, x, 2);  // across both edges
-  s.edit(EditKind::place, [](EditTarget t) { return _apply(t, kWell, 4, 4); });
-  s.edit(EditKind::place, [](EditTarget t) { return _place_entity(t, kHero, at(0, 4), true).done; });
-  s.edit(EditKind::place, [](EditTarget t) { return _place_entity(t, kNpc, at(5, 0, 5.2, 0.1), false).done; });
-  s.edit(EditKind::duplicate, [](EditTarget t) { return _dup_sel(t); });
+  s.edit(EditKind::place, [](edits::EditTarget t) { return kWell(t, 4, 4); });
+  s.edit(EditKind::place, [](edits::EditTarget t) { return edits::place_person(t, kHero, at(0, 4), true).done; });
+  s.edit(EditKind::place, [](edits::EditTarget t) { return edits::place_person(t, kNpc, at(5, 0, 5.2, 0.1), false).done; });
+  s.edit(EditKind::duplicate, [](edits::EditTarget t) { return edits::duplicate_selected(t); });
   g = s.history.begin_gesture();  // the copy is dragged down the column, free
   for (int y = 1; y < 4; ++y)
-    s.edit(EditKind::drag, [&](EditTarget t) { return _move_sel(t, at(5, y, 5.1, y + 0.2), false); }, g);
+    s.edit(EditKind::drag, [&](edits::EditTarget t) { return edits::move_selection(t, at(5, y, 5.1, y + 0.2), false); }, g);
   s.sel = {{"kind", "object"}, {"index", 7}};
   g = s.history.begin_gesture();
   for (int x = 1; x < 5; ++x)
-    s.edit(EditKind::drag, [&](EditTarget t) { return _move_sel(t, at(x, 3), true); }, g);
-  s.edit(EditKind::rotate, [](EditTarget t) { return _rotate_sel(t); });
-  s.edit(EditKind::duplicate, [](EditTarget t) { return _dup_sel(t); });
-  s.edit(EditKind::remove, [](EditTarget t) { return _delete_sel(t); });
+    s.edit(EditKind::drag, [&](edits::EditTarget t) { return edits::move_selection(t, at(x, 3), true); }, g);
+  s.edit(EditKind::rotate, [](edits::EditTarget t) { return edits::rotate_selected(t); });
+  s.edit(EditKind::duplicate, [](edits::EditTarget t) { return edits::duplicate_selected(t); });
+  s.edit(EditKind::remove, [](edits::EditTarget t) { return edits::delete_selected(t); });
   g = s.history.begin_gesture();
   for (int x = 5; x >= 0; --x) s.paint(g, kErase, x, 4);  // the well first, the hero later in the stroke
   return 11;
@@ -122,7 +128,7 @@ TEST(EditHistory, ALevelWithoutEntitiesGetsItsKeyBackOnUndo) {
   Session s;
   s.map().erase("entities");
   const Json start = s.map();
-  s.edit(EditKind::place, [](EditTarget t) { return _place_entity(t, kNpc, at(1, 1), true).done; });
+  s.edit(EditKind::place, [](edits::EditTarget t) { return edits::place_person(t, kNpc, at(1, 1), true).done; });
   EXPECT_TRUE(s.map()["entities"].is_array());
   s.history.undo();
   EXPECT_EQ(s.map().dump(), start.dump());
@@ -164,9 +170,9 @@ TEST(MapChange, OneRecordHoldsSeveralEditsAndUndoesThemWhole) {
   Json map = level(), sel;
   const Json start = map;
   MapChange rec;
-  _place_entity({map, sel, &rec}, kNpc, at(2, 2), true);
-  _place_entity({map, sel, &rec}, kHero, at(3, 3), true);
-  _apply({map, sel, &rec}, kErase, 3, 2);
+  edits::place_person({map, sel, &rec}, kNpc, at(2, 2), true);
+  edits::place_person({map, sel, &rec}, kHero, at(3, 3), true);
+  kErase({map, sel, &rec}, 3, 2);
   EXPECT_EQ(map["entities"].size(), 2u);
   ASSERT_TRUE(undo_change(map, rec));
   EXPECT_EQ(map, start);
@@ -177,7 +183,7 @@ TEST(EditHistory, AVeryLongStrokeAcrossTheEdgeIsOneStep) {
   Session s;
   const Json start = s.map();
   const int g = s.history.begin_gesture();
-  for (int i = 0; i < 10000; ++i) s.paint(g, i % 2 ? kSand : Json{{"mode", "ground"}, {"tile", "mud"}}, i % 8 - 1, (i / 8) % 7 - 1);
+  for (int i = 0; i < 10000; ++i) s.paint(g, i % 2 ? kSand : kMud, i % 8 - 1, (i / 8) % 7 - 1);
   EXPECT_EQ(s.history.stack().count(), 1);
   EXPECT_EQ(s.map()["ground"].size(), 30u);
   s.history.undo();

@@ -18,7 +18,7 @@ class HitTest : public testing::TestWithParam<HitRow> {};
 TEST_P(HitTest, EntitiesWithinThreeQuartersWinNearestFirst) {
   Json map = level();
   map["entities"] = GetParam().entities;
-  EXPECT_EQ(_hit_test(map, GetParam().at), GetParam().want);
+  EXPECT_EQ(canvas::_hit_test(map, GetParam().at), GetParam().want);
 }
 
 Json ent(const char* id, double x, double y) { return {{"id", id}, {"x", x}, {"y", y}}; }

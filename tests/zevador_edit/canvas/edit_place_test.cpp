@@ -19,7 +19,7 @@ TEST(PlaceEntity, HeroReplacesTheLevelsHeroAndSendsTheToolBackToMove) {
   Json map = level(), sel;
   map["entities"].push_back({{"id", "old"}, {"kind", "player"}, {"x", 0}, {"y", 0}});
   map["entities"].push_back({{"id", "old2"}, {"kind", "player"}, {"x", 1}, {"y", 0}});
-  const Placed p = _place_entity({map, sel}, kHero, at(2, 2), true);
+  const edits::Placed p = edits::place_person({map, sel}, kHero, at(2, 2), true);
   EXPECT_TRUE(p.done);
   EXPECT_TRUE(p.tool_to_move);
   ASSERT_EQ(map["entities"].size(), 2u);
@@ -33,7 +33,7 @@ TEST(PlaceEntity, HeroReplacesTheLevelsHeroAndSendsTheToolBackToMove) {
 TEST(PlaceEntity, OtherPeopleKeepTheToolAndOnlyNpcsSpeak) {
   for (const char* kind : {"npc", "enemy", "item"}) {
     Json map = level(), sel;
-    const Placed p = _place_entity({map, sel}, Json{{"kind", kind}}, at(4, 1), true);
+    const edits::Placed p = edits::place_person({map, sel}, Json{{"kind", kind}}, at(4, 1), true);
     EXPECT_TRUE(p.done);
     EXPECT_FALSE(p.tool_to_move);
     const Json& e = map["entities"].back();
@@ -47,7 +47,7 @@ TEST(PlaceEntity, OtherPeopleKeepTheToolAndOnlyNpcsSpeak) {
 TEST(PlaceEntity, RecordHoldsTheFieldsInOrderWithDefaults) {
   Json map = level(), sel;
   const Json person = {{"effect", "heal"}, {"speed", 5}, {"svg", "<svg/>"}, {"behaviour", "wander"}};
-  _place_entity({map, sel}, person, at(4, 1), true);
+  edits::place_person({map, sel}, person, at(4, 1), true);
   const Json& e = map["entities"].back();
   EXPECT_EQ(keys(e), (std::vector<std::string>{"id", "kind", "refId", "sprite", "name", "x", "y", "behaviour",
                                                "speed", "effect", "dialogue"}));
@@ -71,7 +71,7 @@ class Snapping : public testing::TestWithParam<SnapRow> {};
 TEST_P(Snapping, HoldsTheFreePositionWithinAThirdOfTheCell) {
   const SnapRow& r = GetParam();
   Json map = level(), sel;
-  _place_entity({map, sel}, Json{{"kind", "enemy"}}, at(r.x, 2, r.fx, 2.1), r.snap);
+  edits::place_person({map, sel}, Json{{"kind", "enemy"}}, at(r.x, 2, r.fx, 2.1), r.snap);
   EXPECT_DOUBLE_EQ(map["entities"].back()["x"].get<double>(), r.want);
   EXPECT_DOUBLE_EQ(map["entities"].back()["y"].get<double>(), r.snap ? 2 : 2.1);
 }
@@ -88,7 +88,7 @@ TEST(PlaceEntity, ALevelWithoutEntitiesGetsAList) {
       map.erase("entities");
     else
       map["entities"] = missing;
-    EXPECT_TRUE(_place_entity({map, sel}, kHero, at(1, 1), true).done);
+    EXPECT_TRUE(edits::place_person({map, sel}, kHero, at(1, 1), true).done);
     ASSERT_TRUE(map["entities"].is_array());
     EXPECT_EQ(map["entities"].size(), 1u);
   }
@@ -98,12 +98,12 @@ TEST(PlaceEntity, OutsideTheMapOrWithoutALevelNothingHappens) {
   for (const PickResult& p : {at(-1, 0), at(6, 0), at(0, 5), at(0, -1)}) {
     Json map = level(), sel = {{"kind", "object"}, {"index", 7}};
     const Json start = map;
-    EXPECT_FALSE(_place_entity({map, sel}, kHero, p, true).done);
+    EXPECT_FALSE(edits::place_person({map, sel}, kHero, p, true).done);
     EXPECT_EQ(map, start);
     EXPECT_EQ(sel["index"], 7);
   }
   Json none = Json::object(), sel;
-  EXPECT_FALSE(_place_entity({none, sel}, kHero, at(0, 0), true).done);
+  EXPECT_FALSE(edits::place_person({none, sel}, kHero, at(0, 0), true).done);
   EXPECT_EQ(none, Json::object());
 }
 }  // namespace

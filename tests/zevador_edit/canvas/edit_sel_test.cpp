@@ -13,7 +13,7 @@ Json ent_sel(const char* id) { return {{"kind", "entity"}, {"id", id}}; }
 TEST(MoveSel, ObjectMovesWholeToAFreeCellAndTheSelectionFollows) {
   Json map = level(), sel = obj_sel(1, 1);
   const Json house = cell(map, "objects", 1, 1);
-  EXPECT_TRUE(_move_sel({map, sel}, at(4, 3), true));
+  EXPECT_TRUE(edits::move_selection({map, sel}, at(4, 3), true));
   EXPECT_EQ(cell(map, "objects", 4, 3), house);  // unknown keys go along
   EXPECT_TRUE(cell(map, "objects", 1, 1).is_null());
   EXPECT_EQ(sel, obj_sel(4, 3));
@@ -25,7 +25,7 @@ TEST(MoveSel, ObjectWaitsOnItsOwnOrAnOccupiedCellAndStaysInside) {
   const Json start = map;
   for (const PickResult& p : {at(1, 1), at(2, 1), at(-1, 1), at(6, 1), at(1, 5)}) {
     Json sel = obj_sel(1, 1);
-    EXPECT_FALSE(_move_sel({map, sel}, p, true));
+    EXPECT_FALSE(edits::move_selection({map, sel}, p, true));
     EXPECT_EQ(map, start);
     EXPECT_EQ(sel, obj_sel(1, 1));
   }
@@ -33,10 +33,10 @@ TEST(MoveSel, ObjectWaitsOnItsOwnOrAnOccupiedCellAndStaysInside) {
 
 TEST(MoveSel, EntityFollowsBySnappingRule) {
   Json map = level(), sel = ent_sel("n1");
-  EXPECT_TRUE(_move_sel({map, sel}, at(5, 4, 5.2, 3.6), true));
+  EXPECT_TRUE(edits::move_selection({map, sel}, at(5, 4, 5.2, 3.6), true));
   EXPECT_EQ(map["entities"][0]["x"], 5);
   EXPECT_EQ(map["entities"][0]["y"], 4);
-  EXPECT_TRUE(_move_sel({map, sel}, at(5, 4, 5.2, 3.6), false));
+  EXPECT_TRUE(edits::move_selection({map, sel}, at(5, 4, 5.2, 3.6), false));
   EXPECT_DOUBLE_EQ(map["entities"][0]["x"].get<double>(), 5.2);
   EXPECT_DOUBLE_EQ(map["entities"][0]["y"].get<double>(), 3.7);
   EXPECT_EQ(map["entities"][0]["mood"], (Json{{"calm", true}}));
@@ -49,10 +49,10 @@ TEST(SelectionEdits, StaleOrEmptySelectionsChangeNothing) {
     Json map = level();
     const Json start = map;
     Json sel = stale;
-    EXPECT_FALSE(_move_sel({map, sel}, at(2, 2), true)) << stale.dump();
-    EXPECT_FALSE(_rotate_sel({map, sel})) << stale.dump();
-    EXPECT_FALSE(_dup_sel({map, sel})) << stale.dump();
-    EXPECT_FALSE(_delete_sel({map, sel})) << stale.dump();
+    EXPECT_FALSE(edits::move_selection({map, sel}, at(2, 2), true)) << stale.dump();
+    EXPECT_FALSE(edits::rotate_selected({map, sel})) << stale.dump();
+    EXPECT_FALSE(edits::duplicate_selected({map, sel})) << stale.dump();
+    EXPECT_FALSE(edits::delete_selected({map, sel})) << stale.dump();
     EXPECT_EQ(map, start);
     EXPECT_TRUE(sel.empty());  // deleting empties it whatever it named
   }
@@ -71,7 +71,7 @@ TEST_P(Rotate, CyclesThroughFourQuarterTurns) {
     o.erase("rot");
   else
     o["rot"] = GetParam().rot;
-  EXPECT_TRUE(_rotate_sel({map, sel}));
+  EXPECT_TRUE(edits::rotate_selected({map, sel}));
   EXPECT_EQ(map["objects"][7]["rot"], GetParam().want);
   EXPECT_EQ(map["objects"][7]["tint"], "#102030");
 }
@@ -83,19 +83,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, Rotate,
 TEST(RotateSel, EntitiesAreNotRotated) {
   Json map = level(), sel = ent_sel("n1");
   const Json start = map;
-  EXPECT_FALSE(_rotate_sel({map, sel}));
+  EXPECT_FALSE(edits::rotate_selected({map, sel}));
   EXPECT_EQ(map, start);
 }
 
 TEST(DeleteSel, RemovesTheObjectOrEveryEntityWithTheId) {
   Json map = level(), sel = obj_sel(1, 1);
-  EXPECT_TRUE(_delete_sel({map, sel}));
+  EXPECT_TRUE(edits::delete_selected({map, sel}));
   EXPECT_TRUE(cell(map, "objects", 1, 1).is_null());
   EXPECT_TRUE(sel.empty());
   map["entities"].push_back({{"id", "n1"}, {"x", 0}, {"y", 0}});
   map["entities"].push_back({{"id", "keep"}, {"x", 0}, {"y", 0}});
   sel = ent_sel("n1");
-  EXPECT_TRUE(_delete_sel({map, sel}));
+  EXPECT_TRUE(edits::delete_selected({map, sel}));
   ASSERT_EQ(map["entities"].size(), 1u);
   EXPECT_EQ(map["entities"][0]["id"], "keep");
 }
@@ -116,7 +116,7 @@ TEST_P(DupObject, TriesRightBelowLeftAboveInThatOrder) {
   for (auto [x, y] : r.taken) map["objects"][size_t(y * 6 + x)] = {{"obj", "rock"}};
   const Json start = map;
   Json sel = obj_sel(r.x, r.y);
-  const bool made = _dup_sel({map, sel});
+  const bool made = edits::duplicate_selected({map, sel});
   EXPECT_EQ(made, r.want_x >= 0);
   if (!made) {
     EXPECT_EQ(map, start);
@@ -145,7 +145,7 @@ TEST(DupEntity, CopiesEveryFieldOneCellRightWithinTheMap) {
   for (Row r : {Row{3, 4}, Row{5, 5}, Row{4.6, 5}, Row{2.3, 3.3}, Row{-0.2, 0.8}}) {
     Json map = level(), sel = ent_sel("n1");
     map["entities"][0]["x"] = r.x;
-    ASSERT_TRUE(_dup_sel({map, sel}));
+    ASSERT_TRUE(edits::duplicate_selected({map, sel}));
     ASSERT_EQ(map["entities"].size(), 2u);
     Json copy = map["entities"][1];
     EXPECT_NE(copy["id"], "n1");
@@ -161,7 +161,7 @@ TEST(DupEntity, AHeroIsNeverDuplicated) {
   Json map = level(), sel = ent_sel("n1");
   map["entities"][0]["kind"] = "player";
   const Json start = map;
-  EXPECT_FALSE(_dup_sel({map, sel}));
+  EXPECT_FALSE(edits::duplicate_selected({map, sel}));
   EXPECT_EQ(map, start);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The editor's canvas in BUILD on the sample project: the notice without levels, the level with one.
 #include "launcher/launcher.h"
 #include "sample/sample_project.h"
+#include "zevador_edit/canvas/canvas_queries.h"
 #include "zevador_edit/canvas/map_hook.h"
 #include "zevador_edit/canvas/map_painter.h"
 #include "zevador_edit/workspace/colours.h"
@@ -21,7 +22,7 @@ Opened open_build(bool with_level) {
   o.launcher->resize(1280, 800);
   o.launcher->start();
   o.launcher->show();
-  o.launcher->_open_editor_data(QStringLiteral("g1"), _smoke_data(with_level));
+  o.launcher->_open_editor_data(QStringLiteral("g1"), sample::_smoke_data(with_level));
   o.ed = o.launcher->_editor;
   if (o.ed) o.ed->_set_mode(QStringLiteral("build"));
   return o;
@@ -52,15 +53,15 @@ TEST(MapHook, WithoutLevelsShowsTheNoticeAndPicksNothing) {
   };
   EXPECT_GT(count_near(box.top() + 44, box.top() + 80, ec::CREAM), 100);
   EXPECT_GT(count_near(box.top() + 112, box.bottom() - 10, ec::SOFT), 100);
-  const PickResult r = _pick(*o.ed, centre(o.ed));
+  const PickResult r = canvas::_pick(o.ed->model(), centre(o.ed), QSizeF(o.ed->map_view->size()));
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(_sel_anchor(*o.ed), QPointF(-1, -1));
+  EXPECT_EQ(canvas::_sel_anchor(o.ed->model()), QPointF(-1, -1));
 }
 
 TEST(MapHook, DrawsTheSampleLevelAndPicksItsCentre) {
   Opened o = open_build(true);
   ASSERT_NE(o.ed, nullptr);
-  const PickResult r = _pick(*o.ed, centre(o.ed));
+  const PickResult r = canvas::_pick(o.ed->model(), centre(o.ed), QSizeF(o.ed->map_view->size()));
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.x, 6);  // the sample level is 12 x 12
   EXPECT_EQ(r.y, 6);
@@ -71,8 +72,8 @@ TEST(MapHook, DrawsTheSampleLevelAndPicksItsCentre) {
   EXPECT_EQ(img.pixel(2, 2), map_fill().rgb());  // the corner lies beyond the diamond
 
   // Selecting the house (cell 39) outlines it in the accent colour.
-  o.ed->canvas.sel = {{"kind", "object"}, {"index", 39}};
-  EXPECT_EQ(_sel_anchor(*o.ed), QPointF(3, 3));
+  o.ed->model().canvas.sel = {{"kind", "object"}, {"index", 39}};
+  EXPECT_EQ(canvas::_sel_anchor(o.ed->model()), QPointF(3, 3));
   const QImage sel = o.ed->map_view->grab().toImage();
   int accent = 0;
   for (int y = 0; y < sel.height(); ++y)

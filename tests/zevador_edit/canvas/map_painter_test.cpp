@@ -58,7 +58,7 @@ void expect_known_cells(MapScene sc, MapArt& art, QSize size, bool cull) {
   }();
   sc.map = &map;
   sc.sel = nullptr;
-  sc.tool = nullptr;
+  sc.ghost = {};
   const QImage img = paint(sc, art, size, cull);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) {
@@ -81,10 +81,9 @@ TEST_P(CullingEquivalence, CulledFrameEqualsFullFramePixelForPixel) {
   SolidArt art;
   const Json map = busy_map();
   const Json sel = {{"kind", "object"}, {"index", 24}};
-  const Json tool = {{"mode", "object"}, {"obj", "house"}};
   MapScene sc = scene(map, r.iso, r.zoom, r.cam);
   sc.sel = &sel;
-  sc.tool = &tool;
+  sc.ghost = {PlacementGhost::Art::Object, "house"};
   sc.hover_cell = 30;
   const QImage culled = paint(sc, art, {320, 200}, true), full = paint(sc, art, {320, 200}, false);
   EXPECT_TRUE(culled == full);
@@ -103,9 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MapPainter, NoDrawableSizeShowsOnlyTheFill) {
   SolidArt art;
   for (const Json& map : {Json{{"w", 0}, {"h", 4}}, Json{{"w", 5}, {"h", -2}}, Json::object()}) {
-    const Json tool = {{"mode", "object"}, {"obj", "house"}};
     MapScene sc = scene(map, true);
-    sc.tool = &tool;
+    sc.ghost = {PlacementGhost::Art::Object, "house"};
     sc.hover_cell = 0;
     const QImage img = paint(sc, art, {64, 48});
     for (int y = 0; y < 48; y += 7)
@@ -191,27 +189,24 @@ TEST_P(GridWidth, GridLinesAreOneMapUnitWide) {
 
 INSTANTIATE_TEST_SUITE_P(Zooms, GridWidth, testing::Values(0.25, 1.0, 1.8));
 
-TEST(MapPainter, GhostShowsOnlyWithThePlacingToolsAndAHoveredCell) {
+TEST(MapPainter, GhostShowsOnlyWithAPlacingGhostAndAHoveredCell) {
   SolidArt art;
   const Json map = flat_map(3, 3, "none");
-  const Json obj_tool = {{"mode", "object"}, {"obj", "ghosty"}};
-  const Json person_tool = {{"mode", "entity"}, {"person", {{"sprite", "hero"}}}};
-  const Json move_tool = {{"mode", "move"}};
+  const PlacementGhost object{PlacementGhost::Art::Object, "ghosty"}, person{PlacementGhost::Art::Sprite, "hero"}, none;
   struct Row {
-    const Json* tool;
+    const PlacementGhost* ghost;
     int hover;
     bool shows;
   };
-  for (const Row& r : {Row{&obj_tool, 4, true}, Row{&person_tool, 4, true}, Row{&move_tool, 4, false},
-                       Row{&obj_tool, -1, false}}) {
+  for (const Row& r : {Row{&object, 4, true}, Row{&person, 4, true}, Row{&none, 4, false}, Row{&object, -1, false}}) {
     MapScene sc = scene(map, false);
     sc.grid_on = false;
-    sc.tool = r.tool;
+    sc.ghost = *r.ghost;
     sc.hover_cell = r.hover;
     const QImage img = paint(sc, art, {500, 500});
     // Cell (1, 1) of a 3x3 top-down map is centred, its standing rectangle spans y 122..282 at zoom 1.
     const QColor c = img.pixelColor(250, 230);
-    EXPECT_EQ(c.rgb() != map_fill().rgb(), r.shows) << jr::dump(*r.tool) << r.hover;
+    EXPECT_EQ(c.rgb() != map_fill().rgb(), r.shows) << r.ghost->id << r.hover;
     if (r.shows) {
       EXPECT_LT(c.red(), 200);  // drawn at opacity 0.55, never opaque
     }

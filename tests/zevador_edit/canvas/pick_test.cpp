@@ -20,7 +20,7 @@ struct CentreRow {
 class CanvasCentre : public testing::TestWithParam<CentreRow> {};
 
 TEST_P(CanvasCentre, PicksCellEightEightAtTheSharedCorner) {
-  const PickResult r = _pick(proj(GetParam().iso), k16, kCanvas, {0, 0}, GetParam().zoom, {640, 360});
+  const PickResult r = canvas::pick_cell(proj(GetParam().iso), k16, kCanvas, {0, 0}, GetParam().zoom, {640, 360});
   EXPECT_EQ(r.x, 8);
   EXPECT_EQ(r.y, 8);
   EXPECT_DOUBLE_EQ(r.fx, 7.5);
@@ -47,7 +47,7 @@ TEST_P(CellCentres, PickBackTheirCellWithFractionsEqualToIt) {
   for (int y = -1; y <= s.h; ++y)
     for (int x = -1; x <= s.w; ++x) {
       const QPointF at = canvas_of(pr, s, row.cam, row.zoom, x + 0.5, y + 0.5);
-      const PickResult r = _pick(pr, s, kCanvas, row.cam, row.zoom, at);
+      const PickResult r = canvas::pick_cell(pr, s, kCanvas, row.cam, row.zoom, at);
       EXPECT_EQ(r.x, x);
       EXPECT_EQ(r.y, y);
       EXPECT_NEAR(r.fx, x, 1e-9);
@@ -71,7 +71,7 @@ class Edges : public testing::TestWithParam<EdgeRow> {};
 
 TEST_P(Edges, BeyondTheMapStillNameTheCellButAreNotOk) {
   const EdgeRow& r = GetParam();
-  const PickResult p = _pick(proj(r.iso), k16, kCanvas, {0, 0}, 1.0, r.pos);
+  const PickResult p = canvas::pick_cell(proj(r.iso), k16, kCanvas, {0, 0}, 1.0, r.pos);
   EXPECT_EQ(p.x, r.x);
   EXPECT_EQ(p.y, r.y);
   EXPECT_EQ(p.ok, r.ok);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeRow{false, {640 - 1024 + 128, 360 - 512 + 64}, 1, 1, true}));
 
 TEST(Pick, EmptyMapSizeIsNeverOk) {
-  EXPECT_FALSE(_pick(proj(true), {}, kCanvas, {0, 0}, 0.8, {640, 360}).ok);
-  EXPECT_FALSE(_pick(proj(false), {}, kCanvas, {0, 0}, 0.8, {640, 360}).ok);
+  EXPECT_FALSE(canvas::pick_cell(proj(true), {}, kCanvas, {0, 0}, 0.8, {640, 360}).ok);
+  EXPECT_FALSE(canvas::pick_cell(proj(false), {}, kCanvas, {0, 0}, 0.8, {640, 360}).ok);
 }
 }  // namespace

@@ -35,7 +35,7 @@ TEST(QuietCanvas, TheLevelIsDrawnOnChangeAndTheTitlePreviewKeepsMoving) {
   EXPECT_GE(paints_during(o, 100, [&] { o.move(o.at(2, 2)); }), 1);  // a new hover cell
   EXPECT_EQ(paints_during(o, 100, [&] { o.move(o.at(2, 2) + QPoint(1, 0)); }), 0);  // same cell: nothing to draw
   EXPECT_GE(paints_during(o, 100, [&] { o.wheel(1); }), 1);
-  o.ed->canvas.tool = {{"mode", "ground"}, {"tile", "sand"}};
+  o.ed->model().canvas.tool = {{"mode", "ground"}, {"tile", "sand"}};
   EXPECT_GE(paints_during(o, 100, [&] { o.click(o.at(5, 5)); }), 1);
   EXPECT_GE(paints_during(o, 100, [&] { o.key(Qt::Key_Z, Qt::ControlModifier); }), 1);
 

@@ -8,11 +8,11 @@ TEST(Avatar, DefaultsAndTheirReference) {
   const Avatar a;
   EXPECT_EQ(a.avatar_name, "My hero");
   EXPECT_EQ(a.avatar_role, "player");
-  EXPECT_EQ(_avatar_sprite(a), "char:0:0:0:0");
+  EXPECT_EQ(create::_avatar_sprite(a), "char:0:0:0:0");
   Avatar b;
   b.avatar_skin = 2, b.avatar_hair = 4, b.avatar_outfit = 5, b.avatar_style = 4;
-  EXPECT_EQ(_avatar_sprite(b), "char:2:4:5:4");
-  EXPECT_EQ(parse_char_sprite(_avatar_sprite(b)), (CharParts{2, 4, 5, 4}));
+  EXPECT_EQ(create::_avatar_sprite(b), "char:2:4:5:4");
+  EXPECT_EQ(parse_char_sprite(create::_avatar_sprite(b)), (CharParts{2, 4, 5, 4}));
 }
 
 TEST(Avatar, NameKeepsFortyCodePointsOfNonAsciiText) {
@@ -68,7 +68,7 @@ TEST(Avatar, CharReferencesClampOrAreRefused) {
 }
 
 TEST(Avatar, ImageIndicesAreClamped) {
-  EXPECT_TRUE(_character_svg(9, 0, 0, 0).contains("#4b3028"));
-  EXPECT_TRUE(_character_svg(-1, 0, 0, 0).contains("#f3d0b5"));
-  EXPECT_EQ(_character_svg(-1, 99, 7, -3), _character_svg(0, 5, 5, 0));
+  EXPECT_TRUE(create::_character_svg(9, 0, 0, 0).contains("#4b3028"));
+  EXPECT_TRUE(create::_character_svg(-1, 0, 0, 0).contains("#f3d0b5"));
+  EXPECT_EQ(create::_character_svg(-1, 99, 7, -3), create::_character_svg(0, 5, 5, 0));
 }

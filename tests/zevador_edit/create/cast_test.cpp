@@ -14,7 +14,7 @@ Document fresh() {
 
 TEST(Cast, DefaultCharacterJoinsCastAndPlaceables) {
   Document d = fresh();
-  const Json m = _add_character(d, Avatar{}, 1700000000123);
+  const Json m = add_character_to(d, Avatar{}, 1700000000123);
   EXPECT_TRUE(d.dirty());
   ASSERT_EQ(d.studio["cast"].size(), 1u);
   EXPECT_EQ(d.studio["cast"][0], m);
@@ -41,10 +41,10 @@ TEST(Cast, SecondHeroDemotesTheFirstInTheCastOnly) {
   Document d = fresh();
   Avatar first;
   first.avatar_name = QStringLiteral("  Ada  ");
-  const Json a = _add_character(d, first);
+  const Json a = add_character_to(d, first);
   Avatar second;
   second.avatar_name = QStringLiteral("Bo");
-  const Json b = _add_character(d, second);
+  const Json b = add_character_to(d, second);
   EXPECT_NE(a["id"], b["id"]);
   EXPECT_EQ(d.studio["cast"][0]["name"], "Ada");
   EXPECT_EQ(d.studio["cast"][0]["role"], "npc");
@@ -55,7 +55,7 @@ TEST(Cast, SecondHeroDemotesTheFirstInTheCastOnly) {
   Avatar person;
   person.avatar_role = QStringLiteral("npc");
   person.avatar_name = QStringLiteral(" ");
-  const Json c = _add_character(d, person);
+  const Json c = add_character_to(d, person);
   EXPECT_EQ(c["name"], "New character");
   EXPECT_EQ(d.studio["cast"][1]["role"], "player");  // a person leaves the hero alone
   EXPECT_EQ(d.placeables[2]["kind"], "npc");
@@ -74,7 +74,7 @@ TEST(Cast, IllTypedCastIsReplacedNotThrownOn) {
   Document d = fresh();
   d.studio["cast"] = "not a list";
   d.placeables = Json::object();
-  _add_character(d, Avatar{});
+  add_character_to(d, Avatar{});
   EXPECT_EQ(d.studio["cast"].size(), 1u);
   EXPECT_EQ(d.placeables.size(), 1u);
 }

@@ -56,15 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChoiceRow{"skin", {2, 0, 0, 0}, {kHead, kArms}, {{60, 77}, {42, 108}, {86, 108}}},
                     ChoiceRow{"hair colour", {0, 3, 0, 0}, {kHair}, {{64, 25}, {50, 30}}},
                     ChoiceRow{"outfit", {0, 0, 3, 0}, {kBody}, {{64, 100}, {60, 120}}},
-                    ChoiceRow{"hair style", {0, 0, 0, 4}, {kHair}, {{85, 75}, {43, 70}}}));
+                    ChoiceRow{"hair style", {0, 0, 0, 4}, {kHair}, {{85, 75}, {43, 70}}},
+                    // Each front hair of its own: Bob's side locks over the cheeks, Curls' and
+                    // Quiff's tufts above Crop's outline.
+                    ChoiceRow{"Bob", {0, 0, 0, 1}, {kHair}, {{41, 62}, {85, 62}}},
+                    ChoiceRow{"Curls", {0, 0, 0, 2}, {kHair}, {{56, 16}}},
+                    ChoiceRow{"Quiff", {0, 0, 0, 5}, {kHair}, {{77, 16}}}));
 
 TEST(CharacterImage, ColoursAndTheShadowAreAsChosen) {
-  const QImage img = render(_character_svg(2, 4, 5, 4));
+  const QImage img = render(create::_character_svg(2, 4, 5, 4));
   EXPECT_EQ(QColor(img.pixel(60, 77)), QColor("#aa7657"));   // chin
   EXPECT_EQ(QColor(img.pixel(64, 25)), QColor("#72509b"));   // front hair
   EXPECT_EQ(QColor(img.pixel(85, 75)), QColor("#72509b"));   // long back hair
   EXPECT_EQ(QColor(img.pixel(60, 120)), QColor("#3f8794"));  // body below the chest piece
   EXPECT_EQ(QColor(img.pixel(55, 57)), QColor("#30272a"));   // left eye
+  EXPECT_EQ(QColor(img.pixel(73, 57)), QColor("#30272a"));   // right eye
+  EXPECT_EQ(QColor(img.pixel(64, 70)), QColor("#9b5f62"));   // the mouth's lowest point
+  EXPECT_EQ(QColor(img.pixel(64, 66)), QColor("#aa7657"));   // skin above the mouth
   EXPECT_EQ(QColor(img.pixel(54, 131)).rgb() & 0xffffff, QColor("#283044").rgb() & 0xffffff) << "legs";
   const QColor shadow = QColor::fromRgba(img.pixel(40, 133));
   EXPECT_NEAR(shadow.alpha(), 37, 3);
@@ -77,7 +85,7 @@ TEST(CharacterImage, ColoursAndTheShadowAreAsChosen) {
 
 TEST(CharacterImage, BackHairOnlyForPonytailAndLong) {
   for (int style = 0; style < 6; ++style) {
-    const QImage img = render(_character_svg(0, 0, 0, style));
+    const QImage img = render(create::_character_svg(0, 0, 0, style));
     const bool behind = qAlpha(img.pixel(86, 72)) > 0;  // right of the head, below the ear
     EXPECT_EQ(behind, style == 3 || style == 4) << HAIR_STYLES[size_t(style)];
   }

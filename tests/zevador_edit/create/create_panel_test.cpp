@@ -45,33 +45,33 @@ bool near(const QColor& a, const QColor& b) {
 }  // namespace
 
 TEST(CreatePanel, DefaultsAddAHeroThatTheCastListShows) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("create"));
   Editor& ed = *o.ed;
   EXPECT_EQ(status_text(ed), QStringLiteral("Build a face, then ADD TO MY CAST."));
   EXPECT_TRUE(visible_texts(ed, "castName").empty());
   click(ed, QStringLiteral("addToCast"));
-  const Json& cast = ed.doc.studio["cast"];
+  const Json& cast = ed.model().doc.studio["cast"];
   ASSERT_EQ(cast.size(), 1u);
   EXPECT_EQ(jr::str(cast[0], "name"), "My hero");
   EXPECT_EQ(jr::str(cast[0], "sprite"), "char:0:0:0:0");
-  EXPECT_EQ(jr::str(ed.doc.placeables[0], "kind"), "player");
-  EXPECT_TRUE(ed.doc.dirty());
+  EXPECT_EQ(jr::str(ed.model().doc.placeables[0], "kind"), "player");
+  EXPECT_TRUE(ed.model().doc.dirty());
   EXPECT_EQ(status_text(ed), QStringLiteral("My hero joined your cast."));
   EXPECT_EQ(visible_texts(ed, "castName"), std::vector<QString>{QStringLiteral("My hero")});
   EXPECT_EQ(visible_texts(ed, "castRole"), std::vector<QString>{QStringLiteral("Hero")});
 }
 
 TEST(CreatePanel, ASecondHeroDemotesTheFirst) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("create"));
   Editor& ed = *o.ed;
   click(ed, QStringLiteral("addToCast"));
   click(ed, QStringLiteral("addToCast"));
-  const Json& cast = ed.doc.studio["cast"];
+  const Json& cast = ed.model().doc.studio["cast"];
   ASSERT_EQ(cast.size(), 2u);
   EXPECT_EQ(jr::str(cast[0], "role"), "npc");
   EXPECT_EQ(jr::str(cast[1], "role"), "player");
   EXPECT_NE(jr::str(cast[0], "id"), jr::str(cast[1], "id"));
-  EXPECT_EQ(jr::str(ed.doc.placeables[0], "kind"), "player");  // placeables keep their kind
+  EXPECT_EQ(jr::str(ed.model().doc.placeables[0], "kind"), "player");  // placeables keep their kind
   EXPECT_EQ(visible_texts(ed, "castRole"), (std::vector<QString>{QStringLiteral("Person"), QStringLiteral("Hero")}));
   click(ed, QStringLiteral("role_npc"));
   click(ed, QStringLiteral("addToCast"));
@@ -80,7 +80,7 @@ TEST(CreatePanel, ASecondHeroDemotesTheFirst) {
 }
 
 TEST(CreatePanel, TheFieldKeepsWhatWasTypedTheNameKeepsForty) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("create"));
   Editor& ed = *o.ed;
   auto* field = ed.findChild<QLineEdit*>(QStringLiteral("avatarName"));
   ASSERT_NE(field, nullptr);
@@ -93,26 +93,34 @@ TEST(CreatePanel, TheFieldKeepsWhatWasTypedTheNameKeepsForty) {
     QCoreApplication::sendEvent(field, &key);
   }
   EXPECT_EQ(field->text(), typed);
-  EXPECT_EQ(ed.avatar.avatar_name.toUcs4().size(), 40);
-  EXPECT_TRUE(typed.startsWith(ed.avatar.avatar_name));
-  EXPECT_FALSE(ed.doc.dirty());
+  EXPECT_EQ(ed.model().avatar.avatar_name.toUcs4().size(), 40);
+  EXPECT_TRUE(typed.startsWith(ed.model().avatar.avatar_name));
+  EXPECT_FALSE(ed.model().doc.dirty());
   click(ed, QStringLiteral("addToCast"));
-  EXPECT_EQ(QString::fromStdString(jr::str(ed.doc.studio["cast"][0], "name")), ed.avatar.avatar_name);
+  EXPECT_EQ(QString::fromStdString(jr::str(ed.model().doc.studio["cast"][0], "name")), ed.model().avatar.avatar_name);
 }
 
 TEST(CreatePanel, ChoicesMakeTheReferenceAndRedrawThePreview) {
-  OpenedEditor o = open_in_mode(_smoke_data(false), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(false), QStringLiteral("create"));
   Editor& ed = *o.ed;
   // The body's middle, below the chest piece and between the arms.
   EXPECT_TRUE(near(figure_pixel(ed, 64, 118), QColor(QLatin1String(OUTFITS[0]))));
   EXPECT_TRUE(near(figure_pixel(ed, 64, 46), QColor(QLatin1String(SKINS[0]))));
-  ed.avatar = Avatar{2, 4, 5, 4};
-  ed._build_side();
-  settle();
+  // Pressed as the creator would: each press rebuilds the panel, so every swatch is found anew.
+  click(ed, QStringLiteral("colour_skin_2"));
+  click(ed, QStringLiteral("colour_hair_colour_4"));
+  click(ed, QStringLiteral("colour_outfit_5"));
   click(ed, QStringLiteral("hairStyle_4"));
-  EXPECT_EQ(_avatar_sprite(ed.avatar), QStringLiteral("char:2:4:5:4"));
+  EXPECT_EQ(create::_avatar_sprite(ed.model().avatar), QStringLiteral("char:2:4:5:4"));
+  // The rebuilt rows mark the chosen swatches with the wide accent border.
+  for (const char* chosen : {"colour_skin_2", "colour_hair_colour_4", "colour_outfit_5"}) {
+    QPushButton* b = find_button(ed, QLatin1String(chosen));
+    ASSERT_NE(b, nullptr) << chosen;
+    EXPECT_TRUE(b->styleSheet().contains(QLatin1String("3px solid"))) << chosen;
+  }
+  EXPECT_FALSE(find_button(ed, QStringLiteral("colour_skin_0"))->styleSheet().contains(QLatin1String("3px solid")));
   EXPECT_TRUE(near(figure_pixel(ed, 64, 118), QColor(QLatin1String(OUTFITS[5]))));
   EXPECT_TRUE(near(figure_pixel(ed, 64, 46), QColor(QLatin1String(SKINS[2]))));
   EXPECT_TRUE(near(figure_pixel(ed, 84, 75), QColor(QLatin1String(HAIRS[4]))));  // long hair behind the body
-  EXPECT_TRUE(ed.textures->has(QStringLiteral("preview:char:2:4:5:4")));
+  EXPECT_TRUE(ed.model().textures->has(QStringLiteral("preview:char:2:4:5:4")));
 }

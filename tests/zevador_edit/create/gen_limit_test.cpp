@@ -26,24 +26,24 @@ TEST_F(GenerationLimit, TricklingAnswerIsCutOffAndAddsNothing) {
   l._refresh_token = QStringLiteral("r");
   l._id_token = QStringLiteral("t");
   l._id_token_exp = QDateTime::currentSecsSinceEpoch() + 3600;
-  l._open_editor_data(QStringLiteral("g1"), _smoke_data(true));
+  l._open_editor_data(QStringLiteral("g1"), sample::_smoke_data(true));
   ASSERT_NE(l._editor, nullptr);
   Editor& ed = *l._editor;
-  const size_t things = ed.doc.placeables.size();
+  const size_t things = ed.model().doc.placeables.size();
 
-  set_gen_limit_ms(400);
-  ed.gen.gen_prompt = QStringLiteral("a red kite");
-  _generate_sprite(ed);
-  EXPECT_TRUE(ed.gen.gen_busy);
-  _generate_sprite(ed);  // while one waits, a second start is ignored
+  create::set_gen_limit_ms(400);
+  ed.model().gen.gen_prompt = QStringLiteral("a red kite");
+  create::_generate_sprite(ed.model());
+  EXPECT_TRUE(ed.model().gen.gen_busy);
+  create::_generate_sprite(ed.model());  // while one waits, a second start is ignored
   EXPECT_TRUE(QTest::qWaitFor([&] {
-    return ed.status_text() == u"The sprite did not arrive. Nothing was charged unless it did. Try again in a minute.";
+    return ed.model().status_text() == u"The sprite did not arrive. Nothing was charged unless it did. Try again in a minute.";
   }, 1500)) << "the trickle lasts minutes; only a limit on the whole request ends it this soon";
-  set_gen_limit_ms(300000);
-  EXPECT_FALSE(ed.gen.gen_busy);
+  create::set_gen_limit_ms(300000);
+  EXPECT_FALSE(ed.model().gen.gen_busy);
   EXPECT_EQ(site.posts(), 1);
-  EXPECT_EQ(ed.doc.placeables.size(), things);
-  EXPECT_EQ(ed.gen.gen_prompt, u"a red kite");
+  EXPECT_EQ(ed.model().doc.placeables.size(), things);
+  EXPECT_EQ(ed.model().gen.gen_prompt, u"a red kite");
 }
 }  // namespace
 
@@ -53,11 +53,11 @@ TEST_F(GenerationLimit, WithoutAnAccountThePillShowsTheDash) {
   auto launcher = make_launcher(site.site());
   launcher->start();
   launcher->show();
-  launcher->_open_editor_data(QStringLiteral("smoke-project"), _smoke_data(false));
+  launcher->_open_editor_data(QStringLiteral("smoke-project"), sample::_smoke_data(false));
   ASSERT_NE(launcher->_editor, nullptr);
   QLabel* pill = launcher->_editor->findChild<QLabel*>(QStringLiteral("coinsLabel"));
   ASSERT_NE(pill, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([&] { return pill->text() == u"● -"; }, 3000)) << pill->text().toStdString();
-  EXPECT_EQ(launcher->_editor->gen.coins, -1);
+  EXPECT_EQ(launcher->_editor->model().gen.coins, -1);
 }
 }  // namespace

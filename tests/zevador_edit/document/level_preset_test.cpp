@@ -29,12 +29,12 @@ Document with_preset() {
 TEST(LevelPreset, ReadyMadeThenBlankLevelGetNewDistinctIdsAndBecomeCurrent) {
   Document d = with_preset();
   const Json preset_before = d.level_presets[0];
-  ASSERT_TRUE(_use_level_preset(d, d.level_presets[0]));
+  ASSERT_TRUE(document::_use_level_preset(d, d.level_presets[0]));
   EXPECT_EQ(d.map_i, 0);
   EXPECT_TRUE(d.dirty());
   ASSERT_TRUE(d._append_map(d._new_map("Level 2")));
   EXPECT_EQ(d.map_i, 1);
-  ASSERT_TRUE(_use_level_preset(d, d.level_presets[0]));
+  ASSERT_TRUE(document::_use_level_preset(d, d.level_presets[0]));
   EXPECT_EQ(d.map_i, 2);
 
   std::set<std::string> ids;
@@ -66,7 +66,7 @@ TEST(LevelPreset, MalformedPresetsAddNothing) {
   for (const char* text : presets) {
     SCOPED_TRACE(text);
     Document d = with_preset();
-    EXPECT_FALSE(_use_level_preset(d, Json::parse(text)));
+    EXPECT_FALSE(document::_use_level_preset(d, Json::parse(text)));
     EXPECT_FALSE(d._has_map());
     EXPECT_FALSE(d.dirty());
     EXPECT_FALSE(d.def.contains("startMap"));
@@ -76,7 +76,7 @@ TEST(LevelPreset, MalformedPresetsAddNothing) {
 TEST(LevelPreset, MissingOrShortCellListsAreFilledOutSoEveryCellIsEditable) {
   Document d = with_preset();
   const Json preset = Json::parse(R"({"map":{"w":2,"h":3,"ground":["rock"],"entities":"none"}})");
-  ASSERT_TRUE(_use_level_preset(d, preset));
+  ASSERT_TRUE(document::_use_level_preset(d, preset));
   const Json& m = d._map();
   ASSERT_EQ(m["ground"].size(), 6u);
   EXPECT_EQ(m["ground"][0], "rock");

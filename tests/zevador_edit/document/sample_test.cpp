@@ -5,7 +5,7 @@
 
 TEST(Sample, WithoutLevelOpensEmpty) {
   Document d;
-  d.setup("smoke-project", _smoke_data(false));
+  d.setup("smoke-project", sample::_smoke_data(false));
   EXPECT_FALSE(d._has_map());
   EXPECT_EQ(d.def["startMap"], "");
   EXPECT_EQ(d.def["titleScreen"]["template"], "storybook");
@@ -15,7 +15,7 @@ TEST(Sample, WithoutLevelOpensEmpty) {
 
 TEST(Sample, WithLevelHasTheHouseOnCellThreeThree) {
   Document d;
-  d.setup("smoke-project", _smoke_data(true));
+  d.setup("smoke-project", sample::_smoke_data(true));
   ASSERT_TRUE(d._has_map());
   Json& m = d._map();
   EXPECT_EQ(m["w"], 12);

@@ -31,17 +31,17 @@ TEST_F(SaveFlowTest, MyGamesWhoseSaveFailsStaysOpenAndASecondPressLeaves) {
   auto l = signed_in(stall.site());
   l->_open_editor_data(game, served(game));
   QPointer<Editor> ed = l->_editor;
-  ed->recovery()->set_interval_ms(10);
+  ed->model().recovery()->set_interval_ms(10);
   retitle(*ed, QStringLiteral("Not lost"));
   QSignalSpy stayed(ed.data(), &Editor::stayed_open);
   ASSERT_TRUE(click(ed, kBack));
   ASSERT_TRUE(stayed.wait(5000));
   EXPECT_EQ(status_text(*ed), u"Save failed (503). Press ◂ MY GAMES again to leave without saving.");
-  EXPECT_TRUE(ed->doc.dirty());
+  EXPECT_TRUE(ed->model().doc.dirty());
   EXPECT_EQ(l->_editor, ed.data());
-  EXPECT_EQ(jr::str(ed->doc.def, "title"), "Not lost");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ed->recovery()->path()); }, 3000));
-  const QString kept = ed->recovery()->path();
+  EXPECT_EQ(jr::str(ed->model().doc.def, "title"), "Not lost");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ed->model().recovery()->path()); }, 3000));
+  const QString kept = ed->model().recovery()->path();
 
   // An edit in between asks again instead of leaving.
   retitle(*ed, QStringLiteral("Not lost either"));
@@ -97,7 +97,7 @@ TEST_F(SaveFlowTest, ClosingTheWindowSavesFirstAndStaysOpenWhenTheSaveFails) {
   retitle(*ed, QStringLiteral("Saved on quit, really"));
   l->close();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !l->isVisible(); }, 5000));
-  EXPECT_TRUE(ed.isNull() || !ed->doc.dirty());
+  EXPECT_TRUE(ed.isNull() || !ed->model().doc.dirty());
   EXPECT_EQ(jr::str(served(game)["def"], "title"), "Saved on quit, really");
 }
 

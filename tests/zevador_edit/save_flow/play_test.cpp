@@ -23,9 +23,9 @@ class PlayTest : public LauncherTest {
 TEST_F(PlayTest, NothingPlayableShowsThePromptAndNeitherSavesNorOpens) {
   StallServer stall;
   auto l = make_launcher(stall.site());
-  Editor& ed = open(*l, QStringLiteral("g1"), _smoke_data(false));
-  ASSERT_FALSE(ed.doc._has_playable_content());
-  ed.doc.touch();
+  Editor& ed = open(*l, QStringLiteral("g1"), sample::_smoke_data(false));
+  ASSERT_FALSE(ed.model().doc._has_playable_content());
+  ed.model().doc.touch();
   const QString before = status_text(ed);
   ASSERT_TRUE(click(&ed, QStringLiteral("▶ PLAY TEST")));
   ASSERT_NE(ed.modal_layer, nullptr);
@@ -38,8 +38,8 @@ TEST_F(PlayTest, NothingPlayableShowsThePromptAndNeitherSavesNorOpens) {
 
   ASSERT_TRUE(click(ed.modal_layer, QStringLiteral("Not yet")));
   EXPECT_EQ(ed.modal_layer, nullptr);
-  EXPECT_EQ(ed.workspace_mode(), u"start");
-  EXPECT_TRUE(ed.doc.dirty());
+  EXPECT_EQ(ed.model().workspace_mode(), u"start");
+  EXPECT_TRUE(ed.model().doc.dirty());
 }
 
 struct PromptChoice {
@@ -50,21 +50,21 @@ struct PromptChoice {
 TEST_F(PlayTest, PromptButtonsHideItAndGoToTheirMode) {
   const PromptChoice choices[] = {{"CREATE A CHARACTER", "create"}, {"BUILD A LEVEL", "build"}, {"Not yet", "start"}};
   auto l = make_launcher(QStringLiteral("http://127.0.0.1:9"));
-  Editor& ed = open(*l, QStringLiteral("g1"), _smoke_data(false));
+  Editor& ed = open(*l, QStringLiteral("g1"), sample::_smoke_data(false));
   for (const PromptChoice& c : choices) {
     ed._set_mode(QStringLiteral("start"));
     ed._show_begin();
     ASSERT_TRUE(click(ed.modal_layer, QString::fromUtf8(c.button))) << c.button;
     EXPECT_EQ(ed.modal_layer, nullptr) << c.button;
-    EXPECT_EQ(ed.workspace_mode(), QString::fromLatin1(c.mode)) << c.button;
+    EXPECT_EQ(ed.model().workspace_mode(), QString::fromLatin1(c.mode)) << c.button;
   }
-  ed._hide_begin();  // nothing shown: nothing happens
+  workspace::_hide_begin(ed.model());  // nothing shown: nothing happens
   EXPECT_EQ(ed.modal_layer, nullptr);
 }
 
 TEST_F(PlayTest, PromptTakesThePointerFromEverythingBeneath) {
   auto l = make_launcher(QStringLiteral("http://127.0.0.1:9"));
-  Editor& ed = open(*l, QStringLiteral("g1"), _smoke_data(false));
+  Editor& ed = open(*l, QStringLiteral("g1"), sample::_smoke_data(false));
   l->show();
   ed._show_begin();
   QPushButton* save = button(&ed, QStringLiteral("SAVE"));
@@ -81,9 +81,9 @@ TEST_F(PlayTest, ChangedGameWhoseSaveFailsStillOpensTheEscapedPlayAddress) {
   l->_refresh_token = QStringLiteral("r");
   l->_id_token = QStringLiteral("t");
   l->_id_token_exp = l->wall_clock() + 3600;
-  Editor& ed = open(*l, QStringLiteral("my game/1?x"), _smoke_data(true));
-  ed.doc.touch();
-  QSignalSpy ended(&ed, &Editor::save_ended);
+  Editor& ed = open(*l, QStringLiteral("my game/1?x"), sample::_smoke_data(true));
+  ed.model().doc.touch();
+  QSignalSpy ended(&ed.model(), &EditorModel::save_ended);
   ASSERT_TRUE(click(&ed, QStringLiteral("▶ PLAY TEST")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->opened.empty(); }, 5000));
   EXPECT_EQ(stall.puts(), 1);
@@ -93,10 +93,10 @@ TEST_F(PlayTest, ChangedGameWhoseSaveFailsStillOpensTheEscapedPlayAddress) {
 
 TEST_F(PlayTest, StartButtonOfThePreviewIsThePlayTestToo) {
   auto l = make_launcher(QStringLiteral("http://127.0.0.1:9"));
-  Editor& ed = open(*l, QStringLiteral("smoke-project"), _smoke_data(true));
-  ASSERT_EQ(ed.workspace_mode(), u"start");
+  Editor& ed = open(*l, QStringLiteral("smoke-project"), sample::_smoke_data(true));
+  ASSERT_EQ(ed.model().workspace_mode(), u"start");
   const QSize s = ed.map_view->size();
-  const QRectF start = title::preview_start_rect(title::_start_kind(ed.doc._title_screen()), s.width(), s.height());
+  const QRectF start = title::preview_start_rect(title::_start_kind(ed.model().doc._title_screen()), s.width(), s.height());
   QTest::mouseClick(ed.map_view, Qt::LeftButton, {}, start.center().toPoint());
   ASSERT_EQ(browser->opened.size(), 1u);
   EXPECT_EQ(browser->opened[0].toString(), u"http://127.0.0.1:9/play/smoke-project?preview=1");

@@ -44,10 +44,10 @@ TEST_P(SaveFailure, KeepsEveryEditAndALaterSaveCarriesThem) {
   auto l = signed_in(svc.site());
   Editor* ed = open_game(*l, game);
   ASSERT_NE(ed, nullptr);
-  ed->save_timeout_ms = 700;
+  ed->model().save_timeout_ms = 700;
   retitle(*ed, QStringLiteral("Kept through failure"));
-  ed->doc.def["mine"] = "unknown key";
-  ed->doc.touch();
+  ed->model().doc.def["mine"] = "unknown key";
+  ed->model().doc.touch();
 
   if (c.world == World::bad_token) l->_id_token = QStringLiteral("not-a-token");
   if (c.world == World::other_account) {
@@ -62,9 +62,9 @@ TEST_P(SaveFailure, KeepsEveryEditAndALaterSaveCarriesThem) {
   ASSERT_TRUE(save_now(*ed));
   EXPECT_LT(clock.elapsed(), 5000) << "the limit is on the whole request";
   EXPECT_EQ(status_text(*ed), QString::fromLatin1(c.text));
-  EXPECT_TRUE(ed->doc.dirty());
-  EXPECT_FALSE(ed->busy);
-  EXPECT_EQ(jr::str(ed->doc.def, "title"), "Kept through failure");
+  EXPECT_TRUE(ed->model().doc.dirty());
+  EXPECT_FALSE(ed->model().busy);
+  EXPECT_EQ(jr::str(ed->model().doc.def, "title"), "Kept through failure");
   EXPECT_NE(jr::str(served(game)["def"], "title"), "Kept through failure");
 
   // The service is back: the next save carries everything.
@@ -72,9 +72,9 @@ TEST_P(SaveFailure, KeepsEveryEditAndALaterSaveCarriesThem) {
   l->_id_token = id_token;
   ASSERT_TRUE(save_now(*ed));
   EXPECT_EQ(status_text(*ed), u"Saved and synced to your game page.");
-  EXPECT_FALSE(ed->doc.dirty());
+  EXPECT_FALSE(ed->model().doc.dirty());
   const Json back = served(game);
-  EXPECT_EQ(back["def"], ed->doc.def);
+  EXPECT_EQ(back["def"], ed->model().doc.def);
   EXPECT_EQ(jr::str(back["def"], "mine"), "unknown key");
 }
 
@@ -92,7 +92,7 @@ TEST_F(SaveFlowTest, GameIdIsOneEscapedPathSegment) {
   // Escaped, the id stays inside /projects/ and reaches the stall server's save route.
   EXPECT_EQ(stall.puts(), 1);
   EXPECT_EQ(status_text(ed), u"Saved and synced to your game page.");
-  ed.doc.project_id = QStringLiteral("..");
+  ed.model().doc.project_id = QStringLiteral("..");
   retitle(ed, QStringLiteral("Dots"));
   ASSERT_TRUE(save_now(ed));
   EXPECT_EQ(stall.puts(), 1);

@@ -5,6 +5,9 @@
 #include "support/service_fixture.h"
 #include "zevador_edit/title/start_settings.h"
 #include "zevador_edit/workspace/editor.h"
+#include "zevador_edit/workspace/play.h"
+#include "zevador_edit/workspace/save.h"
+#include "zevador_edit/workspace/view_switch.h"
 
 #include <QSignalSpy>
 
@@ -51,13 +54,13 @@ class SaveFlowTest : public LauncherTest {
 
   /// Runs a save and waits for its end (at most 10 s).
   static bool save_now(Editor& ed) {
-    QSignalSpy ended(&ed, &Editor::save_ended);
-    ed._save();
+    QSignalSpy ended(&ed.model(), &EditorModel::save_ended);
+    workspace::_save(ed.model());
     return !ended.isEmpty() || ended.wait(10000);
   }
 
   static void retitle(Editor& ed, const QString& title) {
-    title::apply_start_field(ed.doc, title::StartField::Title, title);
+    title::apply_start_field(ed.model().doc, title::StartField::Title, title);
   }
 
   ServiceFixture svc;

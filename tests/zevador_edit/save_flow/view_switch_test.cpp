@@ -12,38 +12,38 @@ TEST_F(SaveFlowTest, SwitchSavesReloadsAndStartsTheCanvasAfresh) {
   auto l = signed_in(svc.site());
   Editor* ed = open_game(*l, game);
   ASSERT_NE(ed, nullptr);
-  ASSERT_EQ(ed->doc.template_, u"iso");
+  ASSERT_EQ(ed->model().doc.template_, u"iso");
   ed->_set_mode(QStringLiteral("build"));
-  ed->doc._append_map(ed->doc._new_map(QStringLiteral("One")));
-  ed->doc._append_map(ed->doc._new_map(QStringLiteral("Two")));
-  ed->doc.map_i = 0;
-  ed->canvas.cam = QPointF(40, -20);
-  ed->canvas.zoom = 1.3;
-  ed->canvas.sel = {{"kind", "object"}, {"index", 3}};
-  ed->canvas.tool = {{"mode", "ground"}, {"tile", "sand"}};
-  ed->textures->_texture(QStringLiteral("g:probe"), QString::fromLatin1(kSquare));
+  ed->model().doc._append_map(ed->model().doc._new_map(QStringLiteral("One")));
+  ed->model().doc._append_map(ed->model().doc._new_map(QStringLiteral("Two")));
+  ed->model().doc.map_i = 0;
+  ed->model().canvas.cam = QPointF(40, -20);
+  ed->model().canvas.zoom = 1.3;
+  ed->model().canvas.sel = {{"kind", "object"}, {"index", 3}};
+  ed->model().canvas.tool = {{"mode", "ground"}, {"tile", "sand"}};
+  ed->model().textures->_texture(QStringLiteral("g:probe"), QString::fromLatin1(kSquare));
   // The editor draws art on a worker: the probe is stored once it has been drawn.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ed->textures->has(QStringLiteral("g:probe")); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ed->model().textures->has(QStringLiteral("g:probe")); }, 5000));
 
   QPushButton* top = ed->findChild<QPushButton*>(QStringLiteral("pill_top"));
   ASSERT_NE(top, nullptr);
   QTest::mouseClick(top, Qt::LeftButton);
   EXPECT_EQ(status_text(*ed), u"Saving...");
   ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(*ed) == u"Now in Top-down view."; }, 10000)) << status_text(*ed).toStdString();
-  EXPECT_EQ(ed->doc.template_, u"top");
-  EXPECT_EQ(jr::str(ed->doc.def, "template"), "top");
-  EXPECT_FALSE(ed->doc.dirty());
-  EXPECT_EQ(ed->canvas.cam, QPointF(0, 0));
-  EXPECT_TRUE(ed->canvas.sel.empty());
-  EXPECT_EQ(jr::str(ed->canvas.tool, "mode"), "move");
-  EXPECT_EQ(ed->workspace_mode(), u"build");
-  EXPECT_EQ(ed->doc.map_i, 0);
-  EXPECT_DOUBLE_EQ(ed->canvas.zoom, 1.3);
-  EXPECT_FALSE(ed->textures->has(QStringLiteral("g:probe")));
-  EXPECT_EQ(ed->doc.maps().size(), 2u);
+  EXPECT_EQ(ed->model().doc.template_, u"top");
+  EXPECT_EQ(jr::str(ed->model().doc.def, "template"), "top");
+  EXPECT_FALSE(ed->model().doc.dirty());
+  EXPECT_EQ(ed->model().canvas.cam, QPointF(0, 0));
+  EXPECT_TRUE(ed->model().canvas.sel.empty());
+  EXPECT_EQ(jr::str(ed->model().canvas.tool, "mode"), "move");
+  EXPECT_EQ(ed->model().workspace_mode(), u"build");
+  EXPECT_EQ(ed->model().doc.map_i, 0);
+  EXPECT_DOUBLE_EQ(ed->model().canvas.zoom, 1.3);
+  EXPECT_FALSE(ed->model().textures->has(QStringLiteral("g:probe")));
+  EXPECT_EQ(ed->model().doc.maps().size(), 2u);
   const Json back = served(game);
   EXPECT_EQ(jr::str(back["def"], "template"), "top");
-  EXPECT_EQ(back["def"]["maps"], ed->doc.def["maps"]);
+  EXPECT_EQ(back["def"]["maps"], ed->model().doc.def["maps"]);
 }
 
 TEST_F(SaveFlowTest, ActivePillAndABusyEditorDoNothing) {
@@ -53,15 +53,15 @@ TEST_F(SaveFlowTest, ActivePillAndABusyEditorDoNothing) {
   l->_open_editor_data(game, served(game));
   Editor& ed = *l->_editor;
   const QString before = status_text(ed);
-  ed._switch_template(QStringLiteral("iso"));
+  workspace::_switch_template(ed.model(), QStringLiteral("iso"));
   EXPECT_EQ(status_text(ed), before);
-  EXPECT_FALSE(ed.doc.dirty());
-  ed.doc.touch();
-  QSignalSpy ended(&ed, &Editor::save_ended);
-  ed._save();
-  ed._switch_template(QStringLiteral("top"));
+  EXPECT_FALSE(ed.model().doc.dirty());
+  ed.model().doc.touch();
+  QSignalSpy ended(&ed.model(), &EditorModel::save_ended);
+  workspace::_save(ed.model());
+  workspace::_switch_template(ed.model(), QStringLiteral("top"));
   EXPECT_EQ(status_text(ed), u"Saving...");
-  EXPECT_EQ(jr::str(ed.doc.def, "template"), "iso");
+  EXPECT_EQ(jr::str(ed.model().doc.def, "template"), "iso");
   ASSERT_TRUE(ended.wait(5000));
   QTest::qWait(50);
   EXPECT_EQ(stall.puts(), 1);
@@ -73,13 +73,13 @@ TEST_F(SaveFlowTest, EditDuringTheReloadIsKeptAndStaysUnsaved) {
   auto l = signed_in(stall.site());
   l->_open_editor_data(game, served(game));
   Editor& ed = *l->_editor;
-  ed._switch_template(QStringLiteral("top"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return stall.puts() == 1 && !ed.busy; }, 5000));
+  workspace::_switch_template(ed.model(), QStringLiteral("top"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stall.puts() == 1 && !ed.model().busy; }, 5000));
   retitle(ed, QStringLiteral("Typed while reloading"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == u"Now in Top-down view."; }, 5000)) << status_text(ed).toStdString();
-  EXPECT_EQ(jr::str(ed.doc.def, "title"), "Typed while reloading");
-  EXPECT_EQ(ed.doc.template_, u"top");
-  EXPECT_TRUE(ed.doc.dirty());
+  EXPECT_EQ(jr::str(ed.model().doc.def, "title"), "Typed while reloading");
+  EXPECT_EQ(ed.model().doc.template_, u"top");
+  EXPECT_TRUE(ed.model().doc.dirty());
 }
 
 struct SwitchFailure {
@@ -100,16 +100,16 @@ TEST_P(SwitchFails, SaysSoAndKeepsTheOldArt) {
   auto l = signed_in(stall.site());
   l->_open_editor_data(game, served(game));
   Editor& ed = *l->_editor;
-  ed.canvas.cam = QPointF(12, 7);
-  ed._switch_template(QStringLiteral("top"));
+  ed.model().canvas.cam = QPointF(12, 7);
+  workspace::_switch_template(ed.model(), QStringLiteral("top"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == QString::fromLatin1(c.text); }, 5000))
       << status_text(ed).toStdString();
   QTest::qWait(50);
-  EXPECT_EQ(jr::str(ed.doc.def, "template"), c.def_template);
-  EXPECT_EQ(ed.doc.template_, u"iso");
-  EXPECT_EQ(ed.doc.dirty(), c.dirty);
-  EXPECT_EQ(ed.canvas.cam, QPointF(12, 7));
-  EXPECT_FALSE(ed.busy);
+  EXPECT_EQ(jr::str(ed.model().doc.def, "template"), c.def_template);
+  EXPECT_EQ(ed.model().doc.template_, u"iso");
+  EXPECT_EQ(ed.model().doc.dirty(), c.dirty);
+  EXPECT_EQ(ed.model().canvas.cam, QPointF(12, 7));
+  EXPECT_FALSE(ed.model().busy);
 }
 
 const SwitchFailure kSwitchFailures[] = {

@@ -34,7 +34,7 @@ TEST(TextureArrival, RedrawsTheEditorsCanvas) {
   AssetServer server;
   set_site(server.site());
   server.set("grass-remote", {200, encoded("png").toStdString(), 200});
-  Json payload = _smoke_data(true);
+  Json payload = sample::_smoke_data(true);
   payload["palette"]["ground"]["grass"]["svg"] = "t4:grass-remote";
   Launcher launcher({});
   launcher.resize(1280, 800);
@@ -47,11 +47,11 @@ TEST(TextureArrival, RedrawsTheEditorsCanvas) {
   // Without the frame clock only the arrival can ask for the next frame.
   for (QTimer* t : ed->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) t->stop();
   ed->map_view->grab();  // the first frame asks for the ground image
-  ASSERT_TRUE(ed->textures->pending("g:grass"));
+  ASSERT_TRUE(ed->model().textures->pending("g:grass"));
   QCoreApplication::processEvents();
   PaintCounter counter;
   ed->map_view->installEventFilter(&counter);
-  ASSERT_TRUE(wait_until([&] { return ed->textures->has("g:grass"); }));
+  ASSERT_TRUE(wait_until([&] { return ed->model().textures->has("g:grass"); }));
   EXPECT_TRUE(wait_until([&] { return counter.paints > 0; }, 1000));
   ed->map_view->removeEventFilter(&counter);
 }

@@ -20,10 +20,10 @@ TEST(CharSpriteTex, CharacterReferencesDrawWithoutTheirPlaceable) {
   TextureCache cache(doc);
   const QImage& img = cache._sprite_tex("char:2:4:5:4");
   EXPECT_EQ(img.size(), QSize(CHARACTER_W, CHARACTER_H));
-  EXPECT_EQ(img, decode_svg(_character_svg(2, 4, 5, 4).toUtf8()));
+  EXPECT_EQ(img, decode_svg(create::_character_svg(2, 4, 5, 4).toUtf8()));
   EXPECT_FALSE(blank(img));
   // Out of range indices clamp like the creator's own image does.
-  EXPECT_EQ(cache._sprite_tex("char:9:9:9:9"), decode_svg(_character_svg(4, 5, 5, 5).toUtf8()));
+  EXPECT_EQ(cache._sprite_tex("char:9:9:9:9"), decode_svg(create::_character_svg(4, 5, 5, 5).toUtf8()));
   EXPECT_TRUE(blank(cache._sprite_tex("char:1:2")));
   EXPECT_TRUE(blank(cache._sprite_tex("img:nobody")));
 }

@@ -43,7 +43,7 @@ std::string layered_svg(int layers) {
 
 // The sample's level with n things on its first cells: objects of the palette, or entities.
 Json with_objects(int n) {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   Json& map = p["def"]["maps"][0];
   for (int i = 0; i < n; ++i) {
     const std::string id = "big" + std::to_string(i);
@@ -54,7 +54,7 @@ Json with_objects(int n) {
 }
 
 Json with_assets(int n) {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   Json& map = p["def"]["maps"][0];
   for (int i = 0; i < n; ++i) {
     const std::string id = "zero" + std::to_string(i);
@@ -65,7 +65,7 @@ Json with_assets(int n) {
 }
 
 Json with_layered_ground(int layers) {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   p["palette"]["ground"]["grass"]["svg"] = layered_svg(layers);
   return p;
 }
@@ -105,7 +105,7 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
     warm.resize(1280, 800);
     warm.start();
     warm.show();
-    warm._open_editor_data(QStringLiteral("warm"), _smoke_data(true));
+    warm._open_editor_data(QStringLiteral("warm"), sample::_smoke_data(true));
     warm._editor->_set_mode(QStringLiteral("build"));
     warm.grab();
   }
@@ -124,9 +124,9 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
   });
   auto known = [&] {
     Editor* ed = launcher._editor;
-    if (!ed || ed->textures->in_flight() > 0) return false;
+    if (!ed || ed->model().textures->in_flight() > 0) return false;
     for (const QString& k : c.keys)
-      if (!ed->textures->has(k) && !ed->textures->failed(k)) return false;
+      if (!ed->model().textures->has(k) && !ed->model().textures->failed(k)) return false;
     return true;
   };
   const bool done = run_until(known, 60000);
@@ -134,14 +134,14 @@ TEST_P(HostileArtTest, OpensBuildWithinMemoryAndWithoutStalls) {
   const qint64 stall = meter.longest_ms();
   const double peak = peak_rss_mb();
   const int refused = done ? int(std::count_if(c.keys.begin(), c.keys.end(), [&](const QString& k) {
-    return launcher._editor->textures->failed(k);
+    return launcher._editor->model().textures->failed(k);
   })) : 0;
   std::printf("[ figures ] %s: settled in %lld ms, peak %.0f MB, longest stall %lld ms, %d of %zu refused\n", c.name,
               static_cast<long long>(took), peak, static_cast<long long>(stall), refused, c.keys.size());
   ASSERT_TRUE(done) << "the art never settled";
   Editor* ed = launcher._editor;
   if (c.must_arrive) {
-    for (const QString& k : c.keys) EXPECT_TRUE(ed->textures->has(k) && !ed->textures->failed(k)) << k.toStdString();
+    for (const QString& k : c.keys) EXPECT_TRUE(ed->model().textures->has(k) && !ed->model().textures->failed(k)) << k.toStdString();
   }
   if (BOUNDS_MEASURED) {
     EXPECT_LT(peak, kMaxPeakMb);

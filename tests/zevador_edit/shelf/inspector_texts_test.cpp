@@ -29,20 +29,20 @@ TEST(Inspector, PlaceableTextsByKind) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.placeable);
     const Json p = Json::parse(r.placeable);
-    EXPECT_EQ(_placeable_sub(p), r.sub);
-    EXPECT_TRUE(_placeable_desc(p).startsWith(QString::fromUtf8(r.desc_start))) << _placeable_desc(p).toStdString();
+    EXPECT_EQ(shelf::_placeable_sub(p), r.sub);
+    EXPECT_TRUE(shelf::_placeable_desc(p).startsWith(QString::fromUtf8(r.desc_start))) << shelf::_placeable_desc(p).toStdString();
   }
-  EXPECT_TRUE(_placeable_desc(Json::object()).endsWith("until you write their lines on the website."));
+  EXPECT_TRUE(shelf::_placeable_desc(Json::object()).endsWith("until you write their lines on the website."));
 }
 
 TEST(Inspector, ObjectAndGroundDescriptions) {
-  EXPECT_EQ(_object_desc(kPalette, "house"),
+  EXPECT_EQ(shelf::_object_desc(kPalette, "house"),
             "Buildings · free launcher piece. Click a tile to place it, R rotates. Solid, so players walk around it.");
-  EXPECT_EQ(_object_desc(kPalette, "rock"),
+  EXPECT_EQ(shelf::_object_desc(kPalette, "rock"),
             "Things · free launcher piece. Click a tile to place it, R rotates. Players can walk straight past it.");
-  EXPECT_EQ(_ground_desc(kPalette, "water"), "Click or drag across tiles to paint. Players cannot cross it.");
-  EXPECT_EQ(_ground_desc(kPalette, "grass"), "Click or drag across tiles to paint. Players can walk on it.");
-  EXPECT_EQ(_ground_desc(kPalette, "unknown"), "Click or drag across tiles to paint. Players can walk on it.");
+  EXPECT_EQ(shelf::_ground_desc(kPalette, "water"), "Click or drag across tiles to paint. Players cannot cross it.");
+  EXPECT_EQ(shelf::_ground_desc(kPalette, "grass"), "Click or drag across tiles to paint. Players can walk on it.");
+  EXPECT_EQ(shelf::_ground_desc(kPalette, "unknown"), "Click or drag across tiles to paint. Players can walk on it.");
   EXPECT_EQ(ground_info(kPalette, "grass").name, "Grass");
   EXPECT_EQ(ground_info(kPalette, "water").name, "water");
   EXPECT_EQ(object_info(kPalette, "rock").kicker, "Launcher asset");
@@ -71,33 +71,36 @@ TEST(Cards, LevelsPresetsAndBlank) {
   EXPECT_EQ(blank_level_info().desc, "An empty canvas at full size. Paint it your way.");
 }
 
-TEST(Cards, ObjectAndPlaceableActiveWithTheirTool) {
-  const Json object_tool = {{"mode", "object"}, {"obj", "house"}, {"rot", 0}};
-  EXPECT_TRUE(object_card(kPalette, "house", object_tool).active);
-  EXPECT_FALSE(object_card(kPalette, "rock", object_tool).active);
-  EXPECT_EQ(object_card(kPalette, "rock", object_tool).name, "rock");
-  EXPECT_EQ(object_card(kPalette, "house", object_tool).sub, "Launcher");
+TEST(Cards, ObjectAndPlaceableActiveWhileTheToolHoldsThem) {
+  // What an armed tool holds, as the object and entity tools name it.
+  const QString house = shelf::object_key("house");
+  EXPECT_TRUE(object_card(kPalette, "house", house).active);
+  EXPECT_FALSE(object_card(kPalette, "rock", house).active);
+  EXPECT_EQ(object_card(kPalette, "rock", house).name, "rock");
+  EXPECT_EQ(object_card(kPalette, "house", house).sub, "Launcher");
+  EXPECT_FALSE(object_card(kPalette, "house", shelf::ground_key("house")).active) << "a ground of the same id";
 
   const Json ada = {{"refId", "a1"}, {"name", "Ada"}, {"kind", "player"}, {"sprite", "char:0:0:0:0"}};
   const Json bo = {{"refId", "b2"}, {"name", "Bo"}};
-  const Json tool = {{"mode", "entity"}, {"person", ada}};
-  EXPECT_TRUE(placeable_card(ada, tool).active);
-  EXPECT_FALSE(placeable_card(bo, tool).active);
-  EXPECT_FALSE(placeable_card(ada, object_tool).active);
-  EXPECT_EQ(placeable_card(ada, tool).sub, "Your hero");
-  EXPECT_EQ(placeable_card(ada, tool).badge, "YOURS");
-  EXPECT_EQ(placeable_card(ada, tool).ink, Ink::Cyan);
+  const QString holds_ada = shelf::placeable_key(ada);
+  EXPECT_TRUE(placeable_card(ada, holds_ada).active);
+  EXPECT_FALSE(placeable_card(bo, holds_ada).active);
+  EXPECT_FALSE(placeable_card(ada, house).active);
+  EXPECT_TRUE(placeable_card(Json{{"refId", "a1"}, {"name", "Ada, renamed"}}, holds_ada).active) << "the refId counts";
+  EXPECT_EQ(placeable_card(ada, holds_ada).sub, "Your hero");
+  EXPECT_EQ(placeable_card(ada, holds_ada).badge, "YOURS");
+  EXPECT_EQ(placeable_card(ada, holds_ada).ink, Ink::Cyan);
 }
 
 TEST(Cards, PlaceableWithoutSpriteOrRefIdShowsNoPictureAndLightsAlone) {
   const Json bare = Json::object();
   const Json other_bare = {{"name", "Other"}};
-  const CardFace face = placeable_card(bare, {{"mode", "entity"}, {"person", other_bare}});
+  const CardFace face = placeable_card(bare, shelf::placeable_key(other_bare));
   EXPECT_EQ(face.picture, Picture::None);
   EXPECT_EQ(face.name, "Character");
   EXPECT_EQ(face.sub, "Character");
   EXPECT_FALSE(face.active);
-  EXPECT_TRUE(placeable_card(other_bare, {{"mode", "entity"}, {"person", other_bare}}).active);
+  EXPECT_TRUE(placeable_card(other_bare, shelf::placeable_key(other_bare)).active);
   EXPECT_EQ(placeable_info(bare).name, "Character");
   EXPECT_EQ(placeable_info(bare).kicker, "My assets");
 }

@@ -20,7 +20,7 @@ const std::string kRedSvg =
 
 // The sample with a red object, a red ground and a placeable whose red sprite is fetched late.
 Json payload() {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   p["palette"]["objects"]["redbox"] = {{"name", "Red box"}, {"cat", "Buildings"}, {"svg", kRedSvg}};
   p["palette"]["ground"]["lava"] = {{"name", "Lava"}, {"svg", kRedSvg}};
   p["placeables"] = Json::array({{{"kind", "npc"}, {"refId", "r1"}, {"name", "Late"}, {"sprite", "img:late"}, {"svg", "t4:late"}},
@@ -53,10 +53,11 @@ class PendingArt : public testing::Test {
     // Emptied and rebuilt without a turn of the event loop between: every picture is on its way
     // while the shelf is built, and no result can land before the test looks.
     cache().clear();
-    o.ed->_rebuild_bottom();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old shelf, and nothing else
+    o.ed->model().note(Aspect::Shelf);
+    QCoreApplication::sendPostedEvents(o.ed, QEvent::MetaCall);  // the frame's rebuild, and nothing else
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old shelf
   }
-  TextureCache& cache() { return *o.ed->textures; }
+  TextureCache& cache() { return *o.ed->model().textures; }
 
   AssetServer server;
   OpenedEditor o;
@@ -104,19 +105,19 @@ TEST_F(PendingArt, AFailedImageIsNotFetchedOrDrawnAgainOnEveryRebuild) {
 }
 
 TEST(HeavyArt, IsNamedOnceOnTheStatusLine) {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='80'>";
   for (int i = 0; i < 20001; ++i) svg += "<rect width='1' height='1'/>";
   p["palette"]["objects"]["heavy"] = {{"name", "Heavy"}, {"cat", "Buildings"}, {"svg", svg + "</svg>"}};
   OpenedEditor o = open_in_mode(p, QStringLiteral("start"));
   ASSERT_NE(o.ed, nullptr);
-  QSignalSpy named(o.ed->textures.get(), &TextureCache::too_heavy);
+  QSignalSpy named(o.ed->model().textures.get(), &TextureCache::too_heavy);
   o.ed->_set_mode(QStringLiteral("build"));
   const QString notice = QStringLiteral("Too detailed to draw, shown blank: object \"heavy\".");
-  ASSERT_TRUE(run_until([&] { return o.ed->status_text() == notice; }, 5000)) << o.ed->status_text().toStdString();
+  ASSERT_TRUE(run_until([&] { return o.ed->model().status_text() == notice; }, 5000)) << o.ed->model().status_text().toStdString();
   for (const char* chip : {"launcher", "all", "launcher"}) press_chip(*o.ed, chip);
-  ASSERT_TRUE(run_until([&] { return o.ed->textures->in_flight() == 0; }, 5000));
+  ASSERT_TRUE(run_until([&] { return o.ed->model().textures->in_flight() == 0; }, 5000));
   EXPECT_EQ(named.count(), 1);
-  EXPECT_TRUE(o.ed->textures->failed(QStringLiteral("o:heavy")));
+  EXPECT_TRUE(o.ed->model().textures->failed(QStringLiteral("o:heavy")));
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // Picking from the shelf and using it on the canvas, through the real shelf and canvas widgets.
 #include "sample/sample_project.h"
-#include "zevador_edit/canvas/map_hook.h"
+#include "zevador_edit/canvas/canvas_queries.h"
 #include "zevador_edit/shelf/shelf_probe.h"
 #include "zevador_edit/workspace/map_view.h"
 
@@ -8,15 +8,15 @@
 
 namespace {
 Json with_sand() {
-  Json p = _smoke_data(true);
+  Json p = sample::_smoke_data(true);
   p["palette"]["ground"]["sand"] = {{"name", "Sand"}, {"walk", true}, {"svg", sample_svg("grass")}};
   return p;
 }
 
 int cell_at(Editor& ed, QPoint pos) {
-  const PickResult at = _pick(ed, QPointF(pos));
+  const PickResult at = canvas::_pick(ed.model(), QPointF(pos), QSizeF(ed.map_view->size()));
   EXPECT_TRUE(at.ok);
-  return at.y * int(jr::whole(ed.doc._map(), "w")) + at.x;
+  return at.y * int(jr::whole(ed.model().doc._map(), "w")) + at.x;
 }
 
 QPoint canvas_centre(const Editor& ed) { return ed.map_view->rect().center(); }
@@ -37,28 +37,28 @@ TEST(ShelfInput, GroundSwatchThenPaintingAcrossTheCanvas) {
   QTest::mousePress(ed.map_view, Qt::LeftButton, {}, a);
   QTest::mouseMove(ed.map_view, b);
   QTest::mouseRelease(ed.map_view, Qt::LeftButton, {}, b);
-  const Json& ground = ed.doc._map()["ground"];
+  const Json& ground = ed.model().doc._map()["ground"];
   EXPECT_EQ(ground[size_t(ca)], "sand");
   EXPECT_EQ(ground[size_t(cb)], "sand");
   EXPECT_EQ(ground[0], "grass");
-  EXPECT_TRUE(ed.doc.dirty());
+  EXPECT_TRUE(ed.model().doc.dirty());
   EXPECT_TRUE(status_text(ed).endsWith(QStringLiteral("  ·  unsaved")));
 }
 
 TEST(ShelfInput, ObjectCardThenAClickPlacesIt) {
-  OpenedEditor o = open_in_mode(_smoke_data(true), QStringLiteral("build"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(true), QStringLiteral("build"));
   Editor& ed = *o.ed;
   press(card_named(ed, QStringLiteral("House")));
   const QPoint at = canvas_centre(ed) + QPoint(-64, 0);
   const int cell = cell_at(ed, at);
-  ASSERT_TRUE(ed.doc._map()["objects"][size_t(cell)].is_null());
+  ASSERT_TRUE(ed.model().doc._map()["objects"][size_t(cell)].is_null());
   click_canvas(ed, at);
-  EXPECT_EQ(ed.doc._map()["objects"][size_t(cell)], Json({{"obj", "house"}, {"rot", 0}}));
-  EXPECT_EQ(jr::str(ed.canvas.tool, "mode"), "object");  // stays armed for the next one
+  EXPECT_EQ(ed.model().doc._map()["objects"][size_t(cell)], Json({{"obj", "house"}, {"rot", 0}}));
+  EXPECT_EQ(jr::str(ed.model().canvas.tool, "mode"), "object");  // stays armed for the next one
 }
 
 TEST(ShelfInput, MadeCharacterCardThenAClickPlacesTheHero) {
-  OpenedEditor o = open_in_mode(_smoke_data(true), QStringLiteral("create"));
+  OpenedEditor o = open_in_mode(sample::_smoke_data(true), QStringLiteral("create"));
   Editor& ed = *o.ed;
   auto* add = ed.findChild<QPushButton*>(QStringLiteral("addToCast"));
   ASSERT_NE(add, nullptr);
@@ -72,15 +72,15 @@ TEST(ShelfInput, MadeCharacterCardThenAClickPlacesTheHero) {
   EXPECT_TRUE(hero->has_picture());
   press(hero);
   const QPoint at = canvas_centre(ed);
-  const PickResult pick = _pick(ed, QPointF(at));
+  const PickResult pick = canvas::_pick(ed.model(), QPointF(at), QSizeF(ed.map_view->size()));
   click_canvas(ed, at);
-  const Json& people = ed.doc._map()["entities"];
+  const Json& people = ed.model().doc._map()["entities"];
   ASSERT_EQ(people.size(), 1u);
   EXPECT_EQ(jr::str(people[0], "kind"), "player");
   EXPECT_EQ(jr::str(people[0], "sprite"), "char:0:0:0:0");
-  EXPECT_EQ(jr::str(people[0], "refId"), jr::str(ed.doc.placeables[0], "refId"));
+  EXPECT_EQ(jr::str(people[0], "refId"), jr::str(ed.model().doc.placeables[0], "refId"));
   EXPECT_EQ(jr::real(people[0], "x"), pick.x);
   EXPECT_EQ(jr::real(people[0], "y"), pick.y);
-  EXPECT_EQ(jr::str(ed.canvas.tool, "mode"), "move");  // a hero is placed once
-  EXPECT_EQ(jr::str(ed.canvas.sel, "id"), jr::str(people[0], "id"));
+  EXPECT_EQ(jr::str(ed.model().canvas.tool, "mode"), "move");  // a hero is placed once
+  EXPECT_EQ(jr::str(ed.model().canvas.sel, "id"), jr::str(people[0], "id"));
 }

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,7 +38,7 @@ inline OpenedEditor open_in_mode(const Json& payload, const QString& mode) {
   if (o.ed) o.ed->_set_mode(mode);
   settle();
   // Art is drawn on workers: the shelf is looked at once what it asked for has landed.
-  if (o.ed) (void)QTest::qWaitFor([&] { return o.ed->textures->in_flight() == 0; }, 5000);
+  if (o.ed) (void)QTest::qWaitFor([&] { return o.ed->model().textures->in_flight() == 0; }, 5000);
   settle();
   return o;
 }
@@ -49,33 +51,56 @@ inline std::vector<ShelfCard*> shelf_cards(const Editor& ed) {
   return out;
 }
 
+/// The names as the cards paint them: a name cut with an ellipsis reads so.
 inline std::vector<QString> card_names(const Editor& ed) {
   std::vector<QString> names;
-  for (const ShelfCard* c : shelf_cards(ed)) names.push_back(c->name());
+  for (const ShelfCard* c : shelf_cards(ed)) names.push_back(c->shown_name());
   return names;
 }
 
-/// The card named name, nullptr when the shelf has none.
+/// The card of that name (a long name may be painted cut), nullptr when the shelf has none.
 inline ShelfCard* card_named(const Editor& ed, const QString& name) {
   for (ShelfCard* c : shelf_cards(ed))
     if (c->name() == name) return c;
   return nullptr;
 }
 
-/// A left press only: cards act on the press, not on the release.
+/// A click on a card or swatch as the creator makes it: the pointer moves there (Enter delivered),
+/// presses and releases. The widget must act once for the click, on the press: acting on the
+/// release too, or not at all, fails the calling test.
 inline void press(QWidget* w) {
-  QTest::mousePress(w, Qt::LeftButton, {}, QRect(QPoint(), w->size()).center());
+  auto* p = qobject_cast<ShelfPressable*>(w);
+  ASSERT_NE(p, nullptr) << "not a card or swatch";
+  int acted = 0;
+  bool released = false;
+  std::function<void()> act = p->on_press;
+  p->on_press = [&acted, &released, act] {
+    ++acted;
+    EXPECT_FALSE(released) << "a card acts on the press, not on the release";
+    if (act) act();
+  };
+  const QPoint at = QRect(QPoint(), w->size()).center();
+  QTest::mouseMove(w, at);
+  QTest::mousePress(w, Qt::LeftButton, {}, at);
+  released = true;
+  QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+  p->on_press = act;  // the widget outlives this helper until the rebuild has deleted it
+  EXPECT_EQ(acted, 1) << "one click, one act";
   settle();
 }
 
 inline void press_chip(Editor& ed, const char* id) {
-  auto* chip = ed.findChild<QPushButton*>(QStringLiteral("chip_") + QLatin1String(id));
+  QPushButton* chip = nullptr;
+  for (QPushButton* b : ed.findChildren<QPushButton*>(QStringLiteral("chip_") + QLatin1String(id)))
+    if (b->isVisible()) chip = b;
   if (chip) QTest::mouseClick(chip, Qt::LeftButton);
   settle();
 }
 
 inline ShelfSwatch* swatch(const Editor& ed, const char* id) {
-  return ed.findChild<ShelfSwatch*>(QStringLiteral("swatch_") + QLatin1String(id));
+  for (ShelfSwatch* s : ed.findChildren<ShelfSwatch*>(QStringLiteral("swatch_") + QLatin1String(id)))
+    if (s->isVisible()) return s;
+  return nullptr;
 }
 
 /// The inspector's kicker, name and description as shown.

@@ -101,13 +101,34 @@ TEST_F(StoreService, HostileIdsReachTheServiceAsOneValue) {
   // Unescaped, "nature&x=1" would ask for the nature shelf; as one value it is no shelf at all.
   EXPECT_EQ(load(w, w.bob, QStringLiteral("nature&x=1")).shop_state, "error");
   EXPECT_EQ(load(w, w.bob, QStringLiteral("nature")).shop_state, "ready");
-  for (const char* id : {"a b", "x&id=1", "../", "é漢"}) {
-    EXPECT_EQ(send(w, w.ann, unlist_request(Json{{"id", id}})).status, 404) << id;
-    auto gen = gen_request(QString::fromUtf8(id), QStringLiteral("kite"));
-    ASSERT_TRUE(gen);
-    EXPECT_EQ(send(w, w.ann, *gen).status, 404) << id;
+
+  // A real listing of ann's, and ids that begin with its own.
+  Document doc;
+  doc.setup(QString::fromStdString(w.ann_game), Json::object());
+  ShopState form;
+  form.sell_tag = QStringLiteral("nature");
+  const SellCheck check = check_sell(generate(doc, QStringLiteral("a red kite")), form);
+  ASSERT_TRUE(check.offer);
+  ASSERT_EQ(send(w, w.ann, sell_request(doc.project_id, *check.offer)).status, 200);
+  const ShopState shelf = load(w, w.ann, QStringLiteral("nature"));
+  ASSERT_EQ(shelf.shop_items.size(), 1u);
+  const std::string id = jr::str(shelf.shop_items[0], "id");
+  ASSERT_FALSE(id.empty());
+  // Unescaped, the service would read only the part before "&", "#" or "?" and remove the listing.
+  for (const char* tail : {"&x=1", "#x", "?id=x", "%26"}) {
+    EXPECT_EQ(send(w, w.ann, unlist_request(Json{{"id", id + tail}})).status, 404) << tail;
+    EXPECT_EQ(load(w, w.ann, QStringLiteral("nature")).shop_items.size(), 1u) << "the listing stays after " << tail;
   }
-  EXPECT_EQ(coins(w, w.ann), 200) << "nothing was charged";
+  // Unescaped, the game id's tail would make the path the generation route itself, and charge.
+  const int64_t before = coins(w, w.ann);
+  for (const char* tail : {"/assets?x=", "/assets#", "/../" }) {
+    auto gen = gen_request(QString::fromStdString(w.ann_game + tail), QStringLiteral("kite"));
+    ASSERT_TRUE(gen);
+    EXPECT_EQ(send(w, w.ann, *gen).status, 404) << tail;
+  }
+  for (const char* id : {"a b", "x&id=1", "é漢"})
+    EXPECT_EQ(send(w, w.ann, unlist_request(Json{{"id", id}})).status, 404) << id;
+  EXPECT_EQ(coins(w, w.ann), before) << "nothing was charged";
 }
 
 TEST_F(StoreService, ShortOfCoinsAndTheAgeGate) {

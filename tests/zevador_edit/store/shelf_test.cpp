@@ -15,11 +15,15 @@ std::vector<std::string> ids(const ShopState& s) {
 }  // namespace
 
 TEST(StoreShelf, ShelvesInTheirOrder) {
-  const char* ids[] = {"", "characters", "creatures", "buildings", "nature", "items", "vehicles", "other", "18plus"};
-  ASSERT_EQ(SHOP_TAGS.size(), std::size(ids));
-  for (size_t i = 0; i < SHOP_TAGS.size(); ++i) EXPECT_STREQ(SHOP_TAGS[i].id, ids[i]);
-  EXPECT_STREQ(SHOP_TAGS.front().label, "ALL");
-  EXPECT_STREQ(SHOP_TAGS.back().label, "18+");
+  const std::pair<const char*, const char*> shelves[] = {
+      {"", "ALL"},         {"characters", "CHARACTERS"}, {"creatures", "CREATURES"}, {"buildings", "BUILDINGS"},
+      {"nature", "NATURE"}, {"items", "ITEMS"},           {"vehicles", "VEHICLES"},   {"other", "OTHER"},
+      {"18plus", "18+"}};
+  ASSERT_EQ(SHOP_TAGS.size(), std::size(shelves));
+  for (size_t i = 0; i < SHOP_TAGS.size(); ++i) {
+    EXPECT_STREQ(SHOP_TAGS[i].id, shelves[i].first) << i;
+    EXPECT_STREQ(SHOP_TAGS[i].label, shelves[i].second) << i;
+  }
 }
 
 TEST(StoreShelf, AnswerFillsTheShelfOrFailsKeepingTheListings) {

@@ -62,15 +62,15 @@ struct PressSpy : QObject {
   explicit PressSpy(Editor* e) : ed(e) { e->map_view->installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
-      hits.push_back(start_press_hits(*ed, e));
+      hits.push_back(start_press_hits(ed->model(), e, QSizeF(ed->map_view->size())));
     return false;
   }
 };
 }  // namespace
 
 TEST(StartPanel, SampleShowsPapercraftMarkedAndTheTenLooks) {
-  auto ed = open_start(_smoke_data(false));
-  ASSERT_EQ(_start_kind(ed->doc._title_screen()), "papercraft");  // stored as the legacy "storybook"
+  auto ed = open_start(sample::_smoke_data(false));
+  ASSERT_EQ(_start_kind(ed->model().doc._title_screen()), "papercraft");  // stored as the legacy "storybook"
   for (const Json& p : builtin_start_presets()) {
     QPushButton* b = preset(*ed, jr::str(p, "id").c_str());
     ASSERT_NE(b, nullptr) << jr::str(p, "id");
@@ -86,7 +86,7 @@ TEST(StartPanel, SampleShowsPapercraftMarkedAndTheTenLooks) {
 }
 
 TEST(StartPanel, PayloadPresetsReplaceTheBuiltInOnes) {
-  Json payload = _smoke_data(false);
+  Json payload = sample::_smoke_data(false);
   payload["startScreenPresets"] = Json::parse(R"([{"id":"deepsea","name":"Sea","blurb":"Wet"},{"name":"Nameless"}])");
   auto ed = open_start(payload);
   EXPECT_EQ(preset(*ed, "emberfall"), nullptr);
@@ -97,20 +97,20 @@ TEST(StartPanel, PayloadPresetsReplaceTheBuiltInOnes) {
   EXPECT_FALSE(primary(bare));  // counts as "storybook", never the current look
   QTest::mouseClick(bare, Qt::LeftButton);
   settle();
-  EXPECT_EQ(jr::str(ed->doc._title_screen(), "template"), "papercraft");
+  EXPECT_EQ(jr::str(ed->model().doc._title_screen(), "template"), "papercraft");
 }
 
 TEST(StartPanel, ChoosingAPresetKeepsTitleAndSubtitleAndMovesTheMark) {
-  auto ed = open_start(_smoke_data(false));
-  const Json title_before = ed->doc.def["title"], intro_before = ed->doc.def["intro"];
+  auto ed = open_start(sample::_smoke_data(false));
+  const Json title_before = ed->model().doc.def["title"], intro_before = ed->model().doc.def["intro"];
   QTest::mouseClick(preset(*ed, "emberfall"), Qt::LeftButton);
   settle();
-  const Json& ts = ed->doc._title_screen();
+  const Json& ts = ed->model().doc._title_screen();
   EXPECT_EQ(jr::str(ts, "template"), "emberfall");
   EXPECT_EQ(jr::str(ts, "accent"), "#e8a33c");
-  EXPECT_EQ(ed->doc.def["title"], title_before);
-  EXPECT_EQ(ed->doc.def["intro"], intro_before);
-  EXPECT_TRUE(ed->doc.dirty());
+  EXPECT_EQ(ed->model().doc.def["title"], title_before);
+  EXPECT_EQ(ed->model().doc.def["intro"], intro_before);
+  EXPECT_TRUE(ed->model().doc.dirty());
   EXPECT_TRUE(status_text(*ed).endsWith(QStringLiteral("  ·  unsaved")));
   EXPECT_TRUE(primary(preset(*ed, "emberfall")));
   EXPECT_FALSE(primary(preset(*ed, "papercraft")));
@@ -119,29 +119,29 @@ TEST(StartPanel, ChoosingAPresetKeepsTitleAndSubtitleAndMovesTheMark) {
 }
 
 TEST(StartPanel, TypingCutsTheStoredTextButKeepsTheField) {
-  auto ed = open_start(_smoke_data(false));
-  ed->doc.saved(ed->doc.revision());
+  auto ed = open_start(sample::_smoke_data(false));
+  ed->model().doc.saved(ed->model().doc.revision());
   QLineEdit* title = field(*ed, StartField::Title);
   ASSERT_NE(title, nullptr);
   title->clear();
   QTest::keyClicks(title, QString(70, u'x'));
   EXPECT_EQ(title->text().size(), 70);
-  EXPECT_EQ(jr::text(ed->doc.def, "title"), QString(60, u'x'));
-  EXPECT_TRUE(ed->doc.dirty());
+  EXPECT_EQ(jr::text(ed->model().doc.def, "title"), QString(60, u'x'));
+  EXPECT_TRUE(ed->model().doc.dirty());
   EXPECT_TRUE(status_text(*ed).endsWith(QStringLiteral("  ·  unsaved")));
 
   QLineEdit* sub = field(*ed, StartField::Subtitle);
   sub->selectAll();
   QTest::keyClick(sub, Qt::Key_Backspace);
-  EXPECT_EQ(jr::str(ed->doc.def, "intro"), "");
-  EXPECT_EQ(jr::str(ed->doc._title_screen(), "subtitle"), "");
+  EXPECT_EQ(jr::str(ed->model().doc.def, "intro"), "");
+  EXPECT_EQ(jr::str(ed->model().doc._title_screen(), "subtitle"), "");
   QTest::keyClicks(field(*ed, StartField::StartLabel), QString(40, u'g'));
-  EXPECT_EQ(jr::text(ed->doc._title_screen(), "startLabel").size(), 32);
+  EXPECT_EQ(jr::text(ed->model().doc._title_screen(), "startLabel").size(), 32);
 }
 
 TEST(StartPanel, AccentSwatchStoresTheColourAndRedraws) {
-  auto ed = open_start(_smoke_data(false));
-  ed->doc.saved(ed->doc.revision());
+  auto ed = open_start(sample::_smoke_data(false));
+  ed->model().doc.saved(ed->model().doc.revision());
   QLabel* heading = nullptr;
   for (QLabel* l : ed->findChildren<QLabel*>())
     if (l->text() == "ACCENT COLOUR" && l->isVisible()) heading = l;
@@ -171,8 +171,8 @@ TEST(StartPanel, AccentSwatchStoresTheColourAndRedraws) {
   const int before = accent_pixels();
   QTest::mouseClick(sorted_swatches()[4], Qt::LeftButton);
   settle();
-  EXPECT_EQ(jr::str(ed->doc._title_screen(), "accent"), "#ff5f6d");
-  EXPECT_TRUE(ed->doc.dirty());
+  EXPECT_EQ(jr::str(ed->model().doc._title_screen(), "accent"), "#ff5f6d");
+  EXPECT_TRUE(ed->model().doc.dirty());
   // The panel is rebuilt with the mark on the new choice, and the preview is drawn in it.
   const auto rebuilt = sorted_swatches();
   ASSERT_EQ(rebuilt.size(), 6u);
@@ -187,16 +187,16 @@ class StartClick : public ::testing::TestWithParam<ClickCase> {};
 
 // Offsets are from the rectangle's corners: (0,0) its top left, negative dx/dy from the right/bottom edge.
 TEST_P(StartClick, InsideIsLeftAndTopInclusive) {
-  auto ed = open_start(_smoke_data(false));
-  ed->doc._title_screen()["template"] = GetParam().look;
-  ed->doc.saved(ed->doc.revision());
+  auto ed = open_start(sample::_smoke_data(false));
+  ed->model().doc._title_screen()["template"] = GetParam().look;
+  ed->model().doc.saved(ed->model().doc.revision());
   PressSpy spy(ed.get());
   const QSize s = ed->map_view->size();
-  const QRectF B = preview_start_rect(_start_kind(ed->doc._title_screen()), s.width(), s.height());
+  const QRectF B = preview_start_rect(_start_kind(ed->model().doc._title_screen()), s.width(), s.height());
   // Whole pixels from the first pixel inside; a negative offset counts from the first pixel past the far edge.
   auto at = [](double lo, double hi, double d) { return d >= 0 ? std::ceil(lo) + d : std::ceil(hi) + d + 1; };
   const double x = at(B.left(), B.right(), GetParam().dx), y = at(B.top(), B.bottom(), GetParam().dy);
-  const Json cam_before = {ed->canvas.cam.x(), ed->canvas.cam.y(), ed->canvas.zoom};
+  const Json cam_before = {ed->model().canvas.cam.x(), ed->model().canvas.cam.y(), ed->model().canvas.zoom};
   QTest::mouseClick(ed->map_view, Qt::LeftButton, {}, QPoint(int(x), int(y)));
   QTest::mouseClick(ed->map_view, Qt::RightButton, {}, QPoint(int(B.center().x()), int(B.center().y())));
   QTest::mouseDClick(ed->map_view, Qt::LeftButton, {}, QPoint(int(B.center().x()), int(B.center().y())));
@@ -205,9 +205,9 @@ TEST_P(StartClick, InsideIsLeftAndTopInclusive) {
   EXPECT_EQ(spy.hits[0], GetParam().hit);
   EXPECT_FALSE(spy.hits[1]);  // other buttons do nothing
   EXPECT_FALSE(spy.hits[2]);  // one double click opens one play test
-  EXPECT_EQ(Json({ed->canvas.cam.x(), ed->canvas.cam.y(), ed->canvas.zoom}), cam_before);
-  EXPECT_FALSE(ed->doc.dirty());
-  EXPECT_TRUE(ed->canvas.sel.empty());
+  EXPECT_EQ(Json({ed->model().canvas.cam.x(), ed->model().canvas.cam.y(), ed->model().canvas.zoom}), cam_before);
+  EXPECT_FALSE(ed->model().doc.dirty());
+  EXPECT_TRUE(ed->model().canvas.sel.empty());
 }
 
 // Whole-pixel rectangles keep the edge cases exact; dx -1 lands on the right edge itself.
@@ -221,14 +221,14 @@ INSTANTIATE_TEST_SUITE_P(Table, StartClick, ::testing::Values(
 
 // Canvas positions can be fractional; the edges themselves decide.
 TEST(StartClickEdges, ExactAtFractionalEdges) {
-  auto ed = open_start(_smoke_data(false));
-  ed->doc._title_screen()["template"] = "neoncircuit";
+  auto ed = open_start(sample::_smoke_data(false));
+  ed->model().doc._title_screen()["template"] = "neoncircuit";
   const QSize s = ed->map_view->size();
   const QRectF B = preview_start_rect("neoncircuit", s.width(), s.height());
   ASSERT_NE(B.top(), std::floor(B.top()));  // 0.58 H is not a whole number here
   auto press = [&](double x, double y, QEvent::Type type = QEvent::MouseButtonPress, Qt::MouseButton b = Qt::LeftButton) {
     QMouseEvent e(type, QPointF(x, y), QPointF(x, y), b, b, Qt::NoModifier);
-    return start_press_hits(*ed, &e);
+    return start_press_hits(ed->model(), &e, QSizeF(ed->map_view->size()));
   };
   EXPECT_TRUE(press(B.left(), B.top()));
   EXPECT_FALSE(press(B.left() - 1e-6, B.top()));
@@ -240,19 +240,19 @@ TEST(StartClickEdges, ExactAtFractionalEdges) {
   EXPECT_FALSE(press(B.center().x(), B.center().y(), QEvent::MouseMove, Qt::NoButton));
   EXPECT_FALSE(press(B.center().x(), B.center().y(), QEvent::MouseButtonPress, Qt::MiddleButton));
   QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  EXPECT_FALSE(start_press_hits(*ed, &key));
+  EXPECT_FALSE(start_press_hits(ed->model(), &key, QSizeF(ed->map_view->size())));
 }
 
 TEST(StartPreview, DrawsTheLookWithTheGamesTexts) {
-  auto ed = open_start(_smoke_data(false));
-  ed->doc._title_screen()["template"] = "skybound";
-  ed->doc._title_screen()["accent"] = "#ff0000";
+  auto ed = open_start(sample::_smoke_data(false));
+  ed->model().doc._title_screen()["template"] = "skybound";
+  ed->model().doc._title_screen()["accent"] = "#ff0000";
   const QImage img = ed->map_view->grab().toImage();
   // The round button, left of its play mark, is drawn in the game's accent.
   const QSize s = ed->map_view->size();
   const QPointF c = preview_start_rect("skybound", s.width(), s.height()).center();
   EXPECT_EQ(img.pixelColor(int(c.x()) - 30, int(c.y())), QColor(255, 0, 0));
-  ed->doc._title_screen()["template"] = "nothing-like-it";
+  ed->model().doc._title_screen()["template"] = "nothing-like-it";
   const QImage none = ed->map_view->grab().toImage();
   EXPECT_EQ(none.pixelColor(s.width() / 2, s.height() / 2), QColor(8, 6, 15));
 }

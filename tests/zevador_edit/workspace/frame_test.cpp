@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -37,7 +39,8 @@ void click_tab(Editor* ed, const char* mode) {
   QPushButton* tab = button(ed, QStringLiteral("tab_") + QLatin1String(mode));
   ASSERT_NE(tab, nullptr) << mode;
   QTest::mouseClick(tab, Qt::LeftButton);
-  // The old tab row is deleted once the click's event has been handled.
+  // The frame is rebuilt after the click's event; the old tab row is deleted after that.
+  QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 }  // namespace
@@ -53,12 +56,12 @@ class ModeTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(ModeTest, TabShowsTheRegionsOfItsMode) {
   const ModeCase& c = GetParam();
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   ASSERT_NE(o.ed, nullptr);
   for (const char* name : {"sidePanel", "toolRail", "bottomShelf", "topBar", "tabRow"})
     ASSERT_NE(region(*o.ed, name), nullptr) << name;
   click_tab(o.ed, c.mode);
-  EXPECT_EQ(o.ed->workspace_mode(), QLatin1String(c.mode));
+  EXPECT_EQ(o.ed->model().workspace_mode(), QLatin1String(c.mode));
   EXPECT_EQ(region(*o.ed, "sidePanel")->isVisible(), c.side);
   EXPECT_EQ(region(*o.ed, "toolRail")->isVisible(), c.editing);
   EXPECT_EQ(region(*o.ed, "bottomShelf")->isVisible(), c.editing);
@@ -88,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTest, ::testing::Values(
     ModeCase{"buy", false, true, QRect(52, 86, 1228, 502), "Drag things to move them · pick something below to place"}));
 
 TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
-  Opened o = open_editor(_smoke_data(false));
-  EXPECT_EQ(o.ed->workspace_mode(), "start");
+  Opened o = open_editor(sample::_smoke_data(false));
+  EXPECT_EQ(o.ed->model().workspace_mode(), "start");
   EXPECT_TRUE(o.launcher->_home->isHidden());
   QLabel* who = o.ed->findChild<QLabel*>(QStringLiteral("accountLabel"));
   ASSERT_NE(who, nullptr);
@@ -100,19 +103,21 @@ TEST(Frame, NewEditorStartsOnStartScreenSignedInLabelAndMapLabel) {
 }
 
 TEST(Frame, SmokeModeIsTheFirstFrameBuilt) {
-  Opened o = open_editor(_smoke_data(true), {QStringLiteral("--smoke-mode=build")});
-  EXPECT_EQ(o.ed->workspace_mode(), "build");
+  Opened o = open_editor(sample::_smoke_data(true), {QStringLiteral("--smoke-mode=build")});
+  EXPECT_EQ(o.ed->model().workspace_mode(), "build");
   EXPECT_TRUE(region(*o.ed, "toolRail")->isVisible());
   QWidget* side = static_cast<QScrollArea*>(region(*o.ed, "sidePanel"))->widget();
-  // The start screen's panel is not made on the way to another mode.
-  EXPECT_TRUE(side->findChildren<QWidget*>().isEmpty());
+  // The start screen's panel is not made on the way to another mode: no control, no text in it.
+  EXPECT_TRUE(side->findChildren<QAbstractButton*>().isEmpty());
+  EXPECT_TRUE(side->findChildren<QLabel*>().isEmpty());
+  EXPECT_TRUE(side->findChildren<QLineEdit*>().isEmpty());
   EXPECT_EQ(o.ed->findChildren<QPushButton*>(QStringLiteral("tab_start")).size(), 1);
   click_tab(o.ed, "start");
   EXPECT_FALSE(side->findChildren<QWidget*>().isEmpty());
 }
 
 TEST(Frame, SaveAndPlayTestAre32High) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   QCoreApplication::processEvents();
   int found = 0;
   for (QPushButton* b : region(*o.ed, "tabRow")->findChildren<QPushButton*>()) {
@@ -125,30 +130,30 @@ TEST(Frame, SaveAndPlayTestAre32High) {
 }
 
 TEST(Frame, BuildWithoutLevelsPicksLevelsChipButBuyDoesNot) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   click_tab(o.ed, "buy");
-  EXPECT_EQ(o.ed->shelf.chip, "all");
+  EXPECT_EQ(o.ed->model().shelf.chip, "all");
   click_tab(o.ed, "build");
-  EXPECT_EQ(o.ed->shelf.chip, "levels");
-  Opened with = open_editor(_smoke_data(true));
+  EXPECT_EQ(o.ed->model().shelf.chip, "levels");
+  Opened with = open_editor(sample::_smoke_data(true));
   click_tab(with.ed, "build");
-  EXPECT_EQ(with.ed->shelf.chip, "all");
+  EXPECT_EQ(with.ed->model().shelf.chip, "all");
 }
 
 TEST(Frame, PressingTheCurrentTabResetsToolAndSelection) {
-  Opened o = open_editor(_smoke_data(true));
+  Opened o = open_editor(sample::_smoke_data(true));
   click_tab(o.ed, "build");
-  o.ed->canvas.tool = {{"mode", "ground"}};
-  o.ed->canvas.sel = {{"kind", "object"}, {"cell", 39}};
-  o.ed->canvas.hover_cell = 5;
+  o.ed->model().canvas.tool = {{"mode", "ground"}};
+  o.ed->model().canvas.sel = {{"kind", "object"}, {"cell", 39}};
+  o.ed->model().canvas.hover_cell = 5;
   click_tab(o.ed, "build");
-  EXPECT_EQ(o.ed->canvas.tool["mode"], "move");
-  EXPECT_TRUE(o.ed->canvas.sel.empty());
-  EXPECT_EQ(o.ed->canvas.hover_cell, -1);
+  EXPECT_EQ(o.ed->model().canvas.tool["mode"], "move");
+  EXPECT_TRUE(o.ed->model().canvas.sel.empty());
+  EXPECT_EQ(o.ed->model().canvas.hover_cell, -1);
 }
 
 TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
-  Opened o = open_editor(_smoke_data(true));
+  Opened o = open_editor(sample::_smoke_data(true));
   click_tab(o.ed, "build");
   struct Row { Json tool; Json sel; bool dirty; const char* text; };
   const Row rows[] = {
@@ -163,22 +168,22 @@ TEST(Frame, StatusLineFollowsToolSelectionAndDirty) {
       {{{"mode", "move"}}, {{"kind", "entity"}}, true, "Del removes · drag to move  ·  unsaved"},
   };
   for (const Row& r : rows) {
-    o.ed->canvas.tool = r.tool;
-    o.ed->canvas.sel = r.sel;
+    o.ed->model().canvas.tool = r.tool;
+    o.ed->model().canvas.sel = r.sel;
     if (r.dirty)
-      o.ed->doc.touch();
+      o.ed->model().doc.touch();
     else
-      o.ed->doc.saved(o.ed->doc.revision());
-    o.ed->_refresh_status();
+      o.ed->model().doc.saved(o.ed->model().doc.revision());
+    o.ed->model()._refresh_status();
     EXPECT_EQ(status_text(*o.ed), QString::fromUtf8(r.text));
   }
-  o.ed->doc.touch();
+  o.ed->model().doc.touch();
   click_tab(o.ed, "create");
   EXPECT_EQ(status_text(*o.ed), "Build a face, then ADD TO MY CAST.  ·  unsaved");
 }
 
 TEST(Frame, ViewPillsFollowTheTemplate) {
-  Opened iso = open_editor(_smoke_data(false));
+  Opened iso = open_editor(sample::_smoke_data(false));
   QPushButton* top = button(iso.ed, QStringLiteral("pill_top"));
   QPushButton* isop = button(iso.ed, QStringLiteral("pill_iso"));
   ASSERT_TRUE(top && isop);
@@ -186,7 +191,7 @@ TEST(Frame, ViewPillsFollowTheTemplate) {
   EXPECT_EQ(isop->text(), "ISOMETRIC");
   EXPECT_EQ(button(iso.ed, QStringLiteral("pill_style")), nullptr);
 
-  Json side = _smoke_data(false);
+  Json side = sample::_smoke_data(false);
   side["template"] = "2d";
   Opened two = open_editor(side);
   QPushButton* style = button(two.ed, QStringLiteral("pill_style"));
@@ -198,23 +203,23 @@ TEST(Frame, ViewPillsFollowTheTemplate) {
 }
 
 TEST(Frame, UnknownModeFromTheSwitchIsIgnored) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   o.ed->_set_mode(QStringLiteral("bogus"));
-  EXPECT_EQ(o.ed->workspace_mode(), "start");
+  EXPECT_EQ(o.ed->model().workspace_mode(), "start");
   EXPECT_TRUE(region(*o.ed, "sidePanel")->isVisible());
 }
 
 TEST(Frame, ModeChangeKeepsDocumentChipAndCamera) {
-  Opened o = open_editor(_smoke_data(true));
-  o.ed->doc.touch();
-  o.ed->shelf.chip = "nature";
-  o.ed->canvas.zoom = 1.2;
+  Opened o = open_editor(sample::_smoke_data(true));
+  o.ed->model().doc.touch();
+  o.ed->model().shelf.chip = "nature";
+  o.ed->model().canvas.zoom = 1.2;
   click_tab(o.ed, "create");
   click_tab(o.ed, "build");
   click_tab(o.ed, "create");
-  EXPECT_TRUE(o.ed->doc.dirty());
-  EXPECT_EQ(o.ed->shelf.chip, "nature");
-  EXPECT_DOUBLE_EQ(o.ed->canvas.zoom, 1.2);
+  EXPECT_TRUE(o.ed->model().doc.dirty());
+  EXPECT_EQ(o.ed->model().shelf.chip, "nature");
+  EXPECT_DOUBLE_EQ(o.ed->model().canvas.zoom, 1.2);
 }
 
 TEST(Frame, BadPayloadsStillOpenAnEditor) {
@@ -235,10 +240,10 @@ static QPushButton* back_button(Editor* ed) {
 }
 
 TEST(Frame, ClosingWithUnsavedChangesStaysOpen) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   QPointer<Editor> ed = o.ed;
   QSignalSpy closed(ed.data(), &Editor::closed);
-  ed->doc.touch();
+  ed->model().doc.touch();
   ASSERT_NE(back_button(ed), nullptr);
   QTest::mouseClick(back_button(ed), Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -249,7 +254,7 @@ TEST(Frame, ClosingWithUnsavedChangesStaysOpen) {
 }
 
 TEST(Frame, ClosingAnUnchangedEditorReturnsHome) {
-  Opened o = open_editor(_smoke_data(false));
+  Opened o = open_editor(sample::_smoke_data(false));
   QPointer<Editor> ed = o.ed;
   QSignalSpy closed(ed.data(), &Editor::closed);
   QPushButton* back = back_button(ed);

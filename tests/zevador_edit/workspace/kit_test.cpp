@@ -25,7 +25,7 @@ TEST(Builders, FontAsksForTheFirstInstalledOfSegoeUiAndArialElseTheDefault) {
   const std::pair<int, QFont::Weight> weights[] = {
       {400, QFont::Normal}, {500, QFont::Medium}, {600, QFont::DemiBold}, {700, QFont::Bold}, {800, QFont::ExtraBold}};
   for (auto [w, weight] : weights) {
-    const QFont f = _sans(w);
+    const QFont f = ui::_sans(w);
     EXPECT_EQ(f.family(), wanted) << w;
     EXPECT_EQ(f.weight(), weight) << w;
     EXPECT_TRUE(have.contains(QFontInfo(f).family())) << QFontInfo(f).family().toStdString();
@@ -33,11 +33,11 @@ TEST(Builders, FontAsksForTheFirstInstalledOfSegoeUiAndArialElseTheDefault) {
 }
 
 TEST(Builders, ButtonsAndFields) {
-  std::unique_ptr<QPushButton> b(_button(QStringLiteral("GO")));
+  std::unique_ptr<QPushButton> b(ui::_button(QStringLiteral("GO")));
   EXPECT_GE(b->minimumWidth(), 150);
   EXPECT_GE(b->minimumHeight(), 44);
   EXPECT_EQ(b->font().pixelSize(), 15);
-  std::unique_ptr<QLineEdit> pass(_field(QStringLiteral("Password"), true));
+  std::unique_ptr<QLineEdit> pass(ui::_field(QStringLiteral("Password"), true));
   EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
   EXPECT_EQ(pass->placeholderText(), "Password");
   EXPECT_GE(pass->minimumHeight(), 44);
@@ -101,6 +101,6 @@ TEST(Home, SmokeRunOpensTheEditorWithoutWelcome) {
   l.show();
   EXPECT_TRUE(l._status->text().isEmpty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !l._editor.isNull(); }, 2000));
-  EXPECT_EQ(l._editor->doc.project_id, "smoke-project");
-  EXPECT_FALSE(l._editor->doc._has_map());
+  EXPECT_EQ(l._editor->model().doc.project_id, "smoke-project");
+  EXPECT_FALSE(l._editor->model().doc._has_map());
 }

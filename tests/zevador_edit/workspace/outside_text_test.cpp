@@ -1,6 +1,7 @@
 // Text from the service or the creator is shown as typed: markup in it draws as its own characters.
 #include "launcher/launcher.h"
 #include "sample/sample_project.h"
+#include "zevador_edit/create/add_character.h"
 #include "zevador_edit/create/create_panel.h"
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/elide_label.h"
@@ -27,7 +28,7 @@ QLabel* label_showing(const QWidget* root, const QString& text) {
 }  // namespace
 
 TEST(OutsideText, MarkupInEmailGameAndLevelNamesIsShownAsText) {
-  Json payload = _smoke_data(true);
+  Json payload = sample::_smoke_data(true);
   payload["def"]["title"] = "<i>My</i> game";
   payload["def"]["maps"][0]["name"] = "<b>Cave</b>";
   Launcher launcher({});
@@ -51,12 +52,12 @@ TEST(OutsideText, MarkupInACharacterNameIsShownAsText) {
   launcher.resize(1280, 800);
   launcher.start();
   launcher.show();
-  launcher._open_editor_data(QStringLiteral("g1"), _smoke_data(true));
+  launcher._open_editor_data(QStringLiteral("g1"), sample::_smoke_data(true));
   Editor* ed = launcher._editor;
   ASSERT_NE(ed, nullptr);
   ed->_set_mode(QStringLiteral("create"));
-  ed->avatar.avatar_name = QStringLiteral("<b>Bo</b>");
-  _add_character(*ed);
+  ed->model().avatar.avatar_name = QStringLiteral("<b>Bo</b>");
+  create::_add_character(ed->model());
   QCoreApplication::processEvents();  // the panel is rebuilt with the new cast row
   QLabel* l = label_showing(ed, QStringLiteral("<b>Bo</b>"));
   ASSERT_NE(l, nullptr);

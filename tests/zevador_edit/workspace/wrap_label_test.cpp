@@ -65,7 +65,7 @@ TEST(WrapLabel, OrdinarySentencesWrapAndDrawExactlyAsAPlainWrappingLabel) {
   struct Look { int size; bool bold; };
   for (const QString& s : sentences)
     for (Look look : {Look{10, true}, Look{11, false}, Look{13, true}}) {
-      std::unique_ptr<QLabel> plain(_label(s, _sans(look.bold ? 700 : 400), look.size, ec::MUTED));
+      std::unique_ptr<QLabel> plain(ui::_label(s, ui::_sans(look.bold ? 700 : 400), look.size, ec::MUTED));
       plain->setWordWrap(true);
       std::unique_ptr<QLabel> ours(kit::_lab(s, look.size, ec::MUTED, look.bold));
       const std::string what = s.toStdString() + " @" + std::to_string(look.size);
@@ -83,7 +83,7 @@ TEST(WrapLabel, MarkupIsShownAsItsOwnCharacters) {
   std::unique_ptr<QLabel> l(kit::_lab(markup, 11, ec::MUTED));
   EXPECT_EQ(l->textFormat(), Qt::PlainText);
   EXPECT_EQ(l->text(), markup);
-  std::unique_ptr<QLabel> literal(_label(markup, _sans(), 11, ec::MUTED));
+  std::unique_ptr<QLabel> literal(ui::_label(markup, ui::_sans(), 11, ec::MUTED));
   EXPECT_EQ(painted(l.get(), 400), painted(literal.get(), 400));
   literal->setTextFormat(Qt::RichText);  // what the text would look like if it were read as markup
   EXPECT_NE(painted(l.get(), 400), painted(literal.get(), 400));
@@ -92,7 +92,7 @@ TEST(WrapLabel, MarkupIsShownAsItsOwnCharacters) {
 TEST(WrapLabel, WithWrappingTurnedOffItIsAOneLineLabel) {
   std::unique_ptr<QLabel> l(kit::_lab(kLongWord + QStringLiteral(" and more"), 11, ec::GOLD, true));
   l->setWordWrap(false);
-  std::unique_ptr<QLabel> plain(_label(kLongWord + QStringLiteral(" and more"), _sans(700), 11, ec::GOLD));
+  std::unique_ptr<QLabel> plain(ui::_label(kLongWord + QStringLiteral(" and more"), ui::_sans(700), 11, ec::GOLD));
   EXPECT_FALSE(l->hasHeightForWidth());
   EXPECT_EQ(l->sizeHint(), plain->sizeHint());
   EXPECT_EQ(l->minimumSizeHint(), plain->minimumSizeHint());

@@ -1,4 +1,5 @@
-#include "zevador_edit/canvas/edits.h"
+// What each tool does to a cell of the level, through the tool table.
+#include "zevador_edit/canvas/tools.h"
 
 #include "edit_maps.h"
 
@@ -7,6 +8,9 @@
 using namespace edit_maps;
 
 namespace {
+// Applies the tool a record names to cell (x, y), as a press or a stroke does.
+bool apply(edits::EditTarget t, const Json& tool, int x, int y) { return canvas::tool_for(tool).apply(t, tool, x, y); }
+
 struct ApplyRow {
   const char* name;
   Json tool;
@@ -25,7 +29,7 @@ TEST_P(Apply, ChangesOnlyTheCellItNames) {
   const Json start = level();
   Json map = start, sel = {{"kind", "entity"}, {"id", "n1"}};
   MapChange rec;
-  EXPECT_EQ(_apply({map, sel, &rec}, r.tool, r.x, r.y), r.done);
+  EXPECT_EQ(apply({map, sel, &rec}, r.tool, r.x, r.y), r.done);
   if (!r.ground) {
     EXPECT_EQ(map, start);
     EXPECT_TRUE(rec.empty());
@@ -77,7 +81,7 @@ TEST(Bulldoze, TakesEntitiesWhoseRoundedPositionIsTheCell) {
                                  {{"id", "b"}, {"x", 2.49}, {"y", 2}},
                                  {{"id", "c"}, {"x", 3.4}, {"y", 1.5}},
                                  {{"id", "d"}, {"x", "3"}, {"y", 2}}});
-  ASSERT_TRUE(_apply({map, sel}, kErase, 3, 2));
+  ASSERT_TRUE(apply({map, sel}, kErase, 3, 2));
   ASSERT_EQ(map["entities"].size(), 1u);
   EXPECT_EQ(map["entities"][0]["id"], "b");
 }
@@ -87,7 +91,7 @@ TEST(ApplyLevels, LevelsThatCannotBeEditedStayAsTheyAre) {
                    Json{{"w", 1 << 20}, {"h", 1 << 20}}}) {
     const Json start = map;
     Json sel;
-    EXPECT_FALSE(_apply({map, sel}, kGround, 0, 0)) << start.dump();
+    EXPECT_FALSE(apply({map, sel}, kGround, 0, 0)) << start.dump();
     EXPECT_EQ(map, start);
   }
 }
@@ -96,7 +100,7 @@ TEST(ApplyLevels, LevelsThatCannotBeEditedStayAsTheyAre) {
 TEST(ApplyLevels, ShortListsArePaddedBeforeTheCellIsWritten) {
   Json map = {{"id", "s"}, {"w", 3}, {"h", 2}, {"ground", Json::array({"sand"})}};
   Json sel;
-  ASSERT_TRUE(_apply({map, sel, nullptr, "dirt"}, kHouse, 2, 1));
+  ASSERT_TRUE(apply({map, sel, nullptr, "dirt"}, kHouse, 2, 1));
   EXPECT_EQ(map["ground"], Json::array({"sand", "dirt", "dirt", "dirt", "dirt", "dirt"}));
   ASSERT_EQ(map["objects"].size(), 6u);
   EXPECT_EQ(map["objects"][5]["obj"], "well");

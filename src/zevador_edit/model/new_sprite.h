@@ -3,8 +3,10 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
-class Editor;
+class EditorModel;
 
+namespace service {
 /// Marks the game changed, shows the sprite's chip and saves; then the outcome's text, the new
 /// balance and the shelf.
-QCoro::Task<> _keep_new_sprite(Editor& ed, QString chip, QString done_text);
+QCoro::Task<> keep_new_sprite(EditorModel& m, QString chip, QString done_text);
+}  // namespace service
