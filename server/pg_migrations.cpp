@@ -3,7 +3,8 @@
 #include <array>
 
 namespace {
-// Never edit a migration that has shipped: add the next one.
+// Never edit a migration that has shipped: add the next one. One that changes a game's row advances
+// its revision, or instances keep answering what they kept of the old one.
 const std::array<const char*, 4> kMigrations = {
     // 1: accounts, sessions, link codes, games, assets and the store. A game's texts are read far
     // more often than written: they are kept out of line uncompressed, so a read costs no inflate.

@@ -4,7 +4,8 @@
 #include <string>
 
 namespace {
-// Never edit a migration that has shipped: add the next one.
+// Never edit a migration that has shipped: add the next one. One that changes a game's row advances
+// its revision, or instances keep answering what they kept of the old one.
 const std::array<const char*, 4> kMigrations = {
     // 1: accounts, sessions, link codes, games, assets and the store.
     R"(
