@@ -6,11 +6,28 @@
 
 #include <QDeadlineTimer>
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
+
+#include <csignal>
 
 QString ServiceFixture::program() { return QStringLiteral(GL_SERVICE_BIN); }
 
 namespace {
+// The service dies with the test: a crashed test would otherwise leave it holding ctest's output
+// pipe, and ctest would wait for it to the end of its time-out.
+void tie_to_test(QProcess& p, rlim_t max_file_bytes) {
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p.setChildProcessModifier([max_file_bytes] {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (max_file_bytes) {
+      // As if the disk were full past that size: a write that would grow a file beyond it fails.
+      const rlimit r{max_file_bytes, max_file_bytes};
+      setrlimit(RLIMIT_FSIZE, &r);
+    }
+  });
+}
+
 bool wants_postgres(Engine e) {
   if (e != Engine::FromEnvironment) return e == Engine::Postgres;
   return qEnvironmentVariable("ZODARO_TEST_STORE") == QStringLiteral("postgresql");
@@ -32,14 +49,7 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
   if (o.history_quota_mb >= 0) args << "--history-quota-mb" << QString::number(o.history_quota_mb);
   args << o.more_args;
   args_ = args;
-  proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  if (const rlim_t limit = rlim_t(o.max_file_bytes)) {
-    // As if the disk were full past that size: a write that would grow a file beyond it fails.
-    proc_->setChildProcessModifier([limit] {
-      const rlimit r{limit, limit};
-      setrlimit(RLIMIT_FSIZE, &r);
-    });
-  }
+  tie_to_test(*proc_, rlim_t(o.max_file_bytes));
   proc_->start(program(), args);
   if (!proc_->waitForStarted(5000) || !wait_until_listening()) port_ = 0;
 }
@@ -73,7 +83,7 @@ bool ServiceFixture::restart() {
   QStringList args = args_;
   args[1] = QString::number(port_);  // after "--port"
   proc_ = std::make_unique<QProcess>();
-  proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  tie_to_test(*proc_, 0);
   proc_->start(program(), args);
   const int port = port_;
   if (!proc_->waitForStarted(5000) || !wait_until_listening() || port_ != port) return false;
@@ -105,7 +115,7 @@ qint64 ServiceFixture::pid() const { return proc_->processId(); }
 
 bool ServiceFixture::add_user(const QString& email, const QString& password, int64_t coins, int games) const {
   QProcess p;
-  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  tie_to_test(p, 0);
   p.start(program(), store_args() + QStringList{"--cheap-hash", "--add-user", email, "--coins",
                                                QString::number(coins), "--games", QString::number(games)});
   if (!p.waitForStarted(5000)) return false;
