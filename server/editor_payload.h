@@ -5,9 +5,25 @@
 
 #include <vector>
 
+/// A stored game made ready to answer: its def and palette as they are answered (the stored text
+/// when it passes the check, else written again; without a palette of its own, the house palette
+/// of its template, shared and not copied) and its studio parsed. It depends on nothing but the
+/// game's revision. The game's own texts are moved out.
+struct ServedGame {
+  Game game;
+  std::string def, palette, studio_text;
+  bool own_palette = false;
+  Json studio;
+};
+ServedGame serve(Game g);
+
 /// The payload of a stored game: its def and studio, the house palette and presets, and
 /// the account's own sprites as placeables, as JSON text.
+std::string editor_payload_text(const ServedGame& g, const std::vector<OwnedAsset>& owned);
 std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned);
+/// One pass over stored text, without allocating: whether it is one object whose brackets match
+/// outside strings, with no raw control character inside one (what the service's own dump writes).
+bool is_object_text(const std::string& t);
 /// A stored JSON object's text as it is when it is one object (the service's own dump), else its
 /// parse written again ("{}" for anything that is no object).
 std::string object_text(const std::string& stored);

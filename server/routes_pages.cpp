@@ -34,7 +34,7 @@ void link_approve(Service& s, const http::Request& req, http::Response& res) {
   auto again = [&](int status, const std::string& msg) {
     send_html(res, status, link_form_page(typed, email, msg), link_page_csp());
   };
-  PasswordCheck c = s.check_password(email, field(req, "password", 1024), req.remote_addr);
+  PasswordCheck c = s.check_password(email, field(req, "password", 1024), s.client_of(req));
   if (c.status == 429) return again(429, "Too many failed sign-ins. Wait a minute and try again.");
   if (c.status != 200) return again(401, "Wrong email or password.");
   const std::string code = code_of(typed);

@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
 
 #include <regex>
 
@@ -129,11 +128,8 @@ TEST_F(PlayScript, DrawsInTheEditorsDepthOrder) {
 
 // The editor is served the house kit's palette for a game stored without one; the page plays it so.
 TEST_F(PlayPage, AGameStoredWithoutAPaletteIsPlayedWithTheHouseKits) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(w.svc.db_path().toUtf8().constData(), &db), SQLITE_OK);
   const std::string sql = "UPDATE games SET palette = '{}' WHERE id = '" + w.ann_game + "'";  // a hex id of ours
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(w.run_sql(sql));
   const std::string page = w.svc.call("GET", "/play/" + w.ann_game).raw;
   // Found by plain search: std::regex recurses per character and overflows the stack on a page
   // carrying the whole house kit.
