@@ -2,6 +2,7 @@
 
 #include "server/crypto.h"
 #include "server/house_kit.h"
+#include "server/http_util.h"
 
 #include <array>
 #include <cstdint>
@@ -78,18 +79,18 @@ bool is_object_text(const std::string& t) {
 }
 
 std::string object_text(const std::string& stored) {
-  return is_object_text(stored) ? stored : jr::dump(jr::parse_object(stored));
+  return is_object_text(stored) ? stored : jr::dump(parse_stored(stored));
 }
 
 ServedGame serve(Game g) {
   ServedGame out;
-  out.studio = jr::parse_object(g.studio);
+  out.studio = parse_stored(g.studio);
   out.studio_text = jr::dump(out.studio);
   // An empty palette (no key at all) is served as the house palette of the game's template, which
   // every game shares and is not copied into each.
   out.own_palette = is_object_text(g.palette) && g.palette.find('"') != std::string::npos;
   if (out.own_palette) out.palette = std::move(g.palette);
-  out.def = is_object_text(g.def) ? std::move(g.def) : jr::dump(jr::parse_object(g.def));
+  out.def = is_object_text(g.def) ? std::move(g.def) : jr::dump(parse_stored(g.def));
   g.def.clear(), g.palette.clear(), g.studio.clear();
   out.game = std::move(g);
   return out;
@@ -129,7 +130,7 @@ std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& ow
 }
 
 Json game_palette(const Game& g) {
-  Json own = jr::parse_object(g.palette);
+  Json own = parse_stored(g.palette);
   return own.empty() ? house_palette(g.template_id) : own;
 }
 

@@ -53,7 +53,7 @@ void play(Service& s, const http::Request& req, http::Response& res) {
   const std::string nonce = random_token();
   // A game without a palette of its own is played with the house palette of its view, as the
   // editor is served it.
-  std::string page = play_page(g->name, jr::parse_object(g->def), game_palette(*g), nonce, req.has_param("preview"));
+  std::string page = play_page(g->name, parse_stored(g->def), game_palette(*g), nonce, req.has_param("preview"));
   send_html(res, 200, page, play_page_csp(nonce));
 }
 }  // namespace
