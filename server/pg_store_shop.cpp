@@ -49,14 +49,14 @@ std::vector<OwnedAsset> PgStore::owned_assets(int64_t user_id) {
   });
 }
 
-std::vector<Listing> PgStore::listings(int64_t user_id, const std::string& tag, bool with_adult) {
+std::vector<ListingRow> PgStore::listings(int64_t user_id, const std::string& tag, bool with_adult) {
   return read([&](PgConn& c) {
     PgResult r = c.run(
         "SELECT l.id, l.asset_id, l.name, l.tag, l.descr, l.price, l.adult, l.seller_id = $1, "
         "EXISTS (SELECT 1 FROM owned o WHERE o.user_id = $1 AND o.asset_id = l.asset_id) "
         "FROM listings l WHERE ($2::text = '' OR l.tag = $2) AND ($3::boolean OR NOT l.adult) ORDER BY l.seq",
         PgParams().add(user_id).add(tag).add(with_adult));
-    std::vector<Listing> out;
+    std::vector<ListingRow> out;
     for (int i = 0; i < r.rows(); ++i)
       out.push_back({r.text(i, 0), r.text(i, 1), r.text(i, 2), r.text(i, 3), r.text(i, 4), r.whole(i, 5),
                      r.truth(i, 6), r.truth(i, 7), r.truth(i, 8)});

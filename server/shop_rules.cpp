@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace shop {
+
 bool is_sale_shelf(const std::string& tag) {
   static const std::array<const char*, 7> shelves = {"characters", "creatures", "buildings", "nature",
                                                      "items",      "vehicles",  "other"};
@@ -28,3 +30,5 @@ Transfer purchase_terms(const Sale& s, std::optional<int64_t> seen_price) {
   if (s.buyer_coins < s.price) return {Outcome::Short};
   return {Outcome::Ok, s.price, seller_share(s.price)};
 }
+
+}  // namespace shop

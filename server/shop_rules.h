@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace shop {
+
 /// Shelves a listing can sit on (all of SHOP_TAGS but "all" and "18plus").
 bool is_sale_shelf(const std::string& tag);
 /// Whether someone born in birth_year has certainly turned 18 by the day `today`:
@@ -20,3 +22,5 @@ int64_t seller_share(int64_t price);
 /// age; an owned asset costs nothing again; a price other than the one the buyer saw (when the
 /// request names it) is Changed; else the buyer pays the price if the coins suffice.
 Transfer purchase_terms(const Sale& s, std::optional<int64_t> seen_price = std::nullopt);
+
+}  // namespace shop

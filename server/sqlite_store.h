@@ -47,7 +47,7 @@ class SqliteStore final : public Store {
   std::optional<std::string> asset_frame(const std::string& asset_id, int n) override;
   std::vector<OwnedAsset> owned_assets(int64_t user_id) override;
 
-  std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) override;
+  std::vector<ListingRow> listings(int64_t user_id, const std::string& tag, bool with_adult) override;
   std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) override;
   Charge buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) override;
   bool remove_listing(int64_t user_id, const std::string& listing_id) override;

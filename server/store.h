@@ -147,7 +147,7 @@ struct OwnedAsset {
   bool from_store = false;
 };
 
-struct Listing {
+struct ListingRow {
   std::string id, asset_id, name, tag, desc;
   int64_t price = 0;
   bool adult = false, mine = false, owned = false;
@@ -257,7 +257,7 @@ class Store {
   virtual std::vector<OwnedAsset> owned_assets(int64_t user_id) = 0;
 
   /// Listings seen by the account: one shelf (empty tag: all), adult ones only when allowed.
-  virtual std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) = 0;
+  virtual std::vector<ListingRow> listings(int64_t user_id, const std::string& tag, bool with_adult) = 0;
   /// Lists (or re-lists) an asset the account generated; nullopt when it did not.
   virtual std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) = 0;
   /// Reads the listing and the buyer, asks terms, and carries out its transfer, all in one step;

@@ -20,7 +20,7 @@ struct AgeRow {
 
 class Ages : public ::testing::TestWithParam<AgeRow> {};
 
-TEST_P(Ages, CountOnlyCertainBirthdays) { EXPECT_EQ(adult_by(GetParam().born, GetParam().today), GetParam().adult); }
+TEST_P(Ages, CountOnlyCertainBirthdays) { EXPECT_EQ(shop::adult_by(GetParam().born, GetParam().today), GetParam().adult); }
 
 INSTANTIATE_TEST_SUITE_P(Table, Ages, ::testing::Values(
     AgeRow{2006, day(2025, 6, 1), true}, AgeRow{2007, day(2025, 6, 1), false},
@@ -28,14 +28,14 @@ INSTANTIATE_TEST_SUITE_P(Table, Ages, ::testing::Values(
     AgeRow{2007, day(2026, 1, 1), true}, AgeRow{2030, day(2025, 1, 1), false}, AgeRow{1900, day(2025, 1, 1), true}));
 
 TEST(Prices, AreNothingOrFiveToFiveHundred) {
-  for (int64_t p : {0, 5, 6, 120, 499, 500}) EXPECT_TRUE(price_allowed(p)) << p;
-  for (int64_t p : {-1, 1, 4, 501, 100000}) EXPECT_FALSE(price_allowed(p)) << p;
+  for (int64_t p : {0, 5, 6, 120, 499, 500}) EXPECT_TRUE(shop::price_allowed(p)) << p;
+  for (int64_t p : {-1, 1, 4, 501, 100000}) EXPECT_FALSE(shop::price_allowed(p)) << p;
 }
 
 TEST(Shelves, AreTheSaleShelvesOnly) {
   for (const char* tag : {"characters", "creatures", "buildings", "nature", "items", "vehicles", "other"})
-    EXPECT_TRUE(is_sale_shelf(tag)) << tag;
-  for (const char* tag : {"", "18plus", "Items", "items ", "weapons"}) EXPECT_FALSE(is_sale_shelf(tag)) << tag;
+    EXPECT_TRUE(shop::is_sale_shelf(tag)) << tag;
+  for (const char* tag : {"", "18plus", "Items", "items ", "weapons"}) EXPECT_FALSE(shop::is_sale_shelf(tag)) << tag;
 }
 }  // namespace
 
@@ -62,7 +62,7 @@ struct TermsRow {
 class PurchaseTerms : public ::testing::TestWithParam<TermsRow> {};
 
 TEST_P(PurchaseTerms, ChargeTheBuyerAndPayTheSellerHalf) {
-  const Transfer t = purchase_terms(GetParam().sale, GetParam().seen);
+  const Transfer t = shop::purchase_terms(GetParam().sale, GetParam().seen);
   EXPECT_EQ(t.outcome, GetParam().outcome);
   EXPECT_EQ(t.charge, GetParam().charge);
   EXPECT_EQ(t.credit, GetParam().credit);

@@ -391,7 +391,7 @@ TEST_P(StoreContract, ListingsAreTheMakersToSetAndShowWhoOwnsWhat) {
   EXPECT_FALSE(s->put_listing(ann, {random_id(), bobs.id, "Stolen", "items", "", 5, false})) << "not ann's make";
   EXPECT_EQ(s->put_listing(ann, {random_id(), listed_asset, "Lamp II", "other", "New.", 0, false}), id)
       << "one listing per asset";
-  std::vector<Listing> seen = s->listings(bob, "", false);
+  std::vector<ListingRow> seen = s->listings(bob, "", false);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].name, "Lamp II");
   EXPECT_EQ(seen[0].tag, "other");

@@ -57,7 +57,7 @@ TEST_P(StoreRaces, OneBuyerBuyingOneListingEverywhereAtOnceIsChargedOnce) {
   std::atomic<int> sold{0};
   race([&](Store& st, int) {
     for (int round = 0; round < 4; ++round)
-      sold += st.buy(bob, listing, [](const Sale& sale) { return purchase_terms(sale); }).outcome == Outcome::Ok;
+      sold += st.buy(bob, listing, [](const Sale& sale) { return shop::purchase_terms(sale); }).outcome == Outcome::Ok;
   });
   EXPECT_EQ(sold, kThreads * 4) << "every answer hands out the sprite";
   EXPECT_EQ(coins(bob), 70);
@@ -75,8 +75,8 @@ TEST_P(StoreRaces, BuyersOfEachOthersListingsAtOnceMakeNoCoinAndLoseNone) {
   race([&](Store& st, int i) {
     // Ann and Bob buy from each other while others buy from both: the two accounts lock in turns.
     const int64_t buyer = i < 2 ? (i == 0 ? ann : bob) : extra[size_t(i)];
-    st.buy(buyer, i % 2 ? la : lb, [](const Sale& sale) { return purchase_terms(sale); });
-    st.buy(buyer, i % 2 ? lb : la, [](const Sale& sale) { return purchase_terms(sale); });
+    st.buy(buyer, i % 2 ? la : lb, [](const Sale& sale) { return shop::purchase_terms(sale); });
+    st.buy(buyer, i % 2 ? lb : la, [](const Sale& sale) { return shop::purchase_terms(sale); });
   });
   int64_t total = coins(ann) + coins(bob), kept = 0;
   for (int64_t u : extra) total += coins(u);
