@@ -1,6 +1,6 @@
 #include "launcher/first_paint.h"
 
-#include "launcher/stall_meter.h"
+#include "common/stall_meter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

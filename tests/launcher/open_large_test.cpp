@@ -1,6 +1,6 @@
 // Opening games whose answers are large or hostile: the window keeps answering, memory and time
 // stay bounded, and an answer too large to hold fails as the call's failure.
-#include "launcher/stall_meter.h"
+#include "common/stall_meter.h"
 #include "launcher_harness.h"
 #include "scripted_service.h"
 #include "support/colliding_keys.h"

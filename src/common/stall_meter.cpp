@@ -1,4 +1,4 @@
-#include "launcher/stall_meter.h"
+#include "common/stall_meter.h"
 
 #include <algorithm>
 
