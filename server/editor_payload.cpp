@@ -129,11 +129,6 @@ std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& ow
   return editor_payload_text(serve(g), owned);
 }
 
-Json game_palette(const Game& g) {
-  Json own = parse_stored(g.palette);
-  return own.empty() ? house_palette(g.template_id) : own;
-}
-
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now) {
   Game g;
   g.id = random_id();

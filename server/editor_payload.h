@@ -29,8 +29,6 @@ bool is_object_text(const std::string& t);
 std::string object_text(const std::string& stored);
 /// The account's generated and bought sprites as placeables, named after the game's cast.
 Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio);
-/// The palette a game is drawn with: its own when it has one, else the house palette of its template.
-Json game_palette(const Game& g);
 /// A new game with a fresh id from a name and a definition; studio empty, no palette of its own.
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now);
 /// The marker image source of an asset, drawn by the app from the asset address.

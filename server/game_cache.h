@@ -1,35 +1,26 @@
 #pragma once
-// Games made ready to answer, kept by id and revision. A revision's texts never change (every save
-// makes a new one), so an entry is right for as long as the database still holds that revision,
-// and each request asks it for the current one first: a save on another instance is seen at once.
-// Bounded in bytes; the least recently used go first.
+// Games made ready to answer, kept by id and revision (see revision_cache.h).
 #include "server/editor_payload.h"
+#include "server/revision_cache.h"
 
-#include <list>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <unordered_map>
+/// The bytes an entry stands for.
+size_t served_bytes(const ServedGame& g);
 
 class GameCache {
  public:
   /// Keeps at most max_bytes of texts; 0 keeps nothing.
-  explicit GameCache(size_t max_bytes) : max_bytes_(max_bytes) {}
+  explicit GameCache(size_t max_bytes) : kept_(max_bytes) {}
 
   /// The game kept at that revision, or nullptr.
-  std::shared_ptr<const ServedGame> find(const std::string& id, int64_t revision);
+  std::shared_ptr<const ServedGame> find(const std::string& id, int64_t revision) { return kept_.find(id, revision); }
   /// Keeps g (in place of an older revision of it), forgetting the least used past the bound.
-  void keep(std::shared_ptr<const ServedGame> g);
+  void keep(std::shared_ptr<const ServedGame> g) {
+    const size_t bytes = served_bytes(*g);
+    const std::string id = g->game.id;
+    const int64_t revision = g->game.revision;  // read before g is moved into the call
+    kept_.keep(id, revision, std::move(g), bytes);
+  }
 
  private:
-  using Order = std::list<std::shared_ptr<const ServedGame>>;  // most recently used first
-  void forget(Order::iterator it);
-  const size_t max_bytes_;
-  size_t bytes_ = 0;
-  Order order_;
-  std::unordered_map<std::string, Order::iterator> by_id_;
-  std::mutex mu_;
+  RevisionCache<ServedGame> kept_;
 };
-
-/// The bytes an entry stands for.
-size_t served_bytes(const ServedGame& g);

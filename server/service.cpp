@@ -2,6 +2,7 @@
 
 #include "server/client_address.h"
 #include "server/crypto.h"
+#include "server/house_kit.h"
 #include "server/http_util.h"
 #include "server/login_rules.h"
 #include "server/request_rules.h"
@@ -102,6 +103,19 @@ std::shared_ptr<const ServedGame> Service::served_game(int64_t owner, const std:
   auto served = std::make_shared<const ServedGame>(serve(std::move(*g)));
   games_.keep(served);
   return served;
+}
+
+std::shared_ptr<const PlayPageParts> Service::play_page_of(const ServedGame& g, bool preview) {
+  const std::string key = g.game.id + (preview ? "?preview" : "");
+  return play_pages_.find_or_make(
+      key, g.game.revision,
+      [&] {
+        // A game without a palette of its own is played with the house palette of its view, as
+        // the editor is served it.
+        const Json palette = g.own_palette ? parse_stored(g.palette) : house_palette(g.game.template_id);
+        return play_page_parts(g.game.name, parse_stored(g.def), palette, preview);
+      },
+      [](const PlayPageParts& p) { return p.before.size() + p.after.size() + 256; });
 }
 
 std::string Service::client_of(const http::Request& req) const {

@@ -5,6 +5,7 @@
 // answer is used only while the store still holds its revision.
 #include "common/json_read.h"
 #include "server/game_cache.h"
+#include "server/play_page.h"
 #include "server/store.h"
 
 #include "server/http/router.h"
@@ -21,7 +22,7 @@ struct ServiceConfig {
   int64_t refresh_ttl_s = 60LL * 86400;
   int port = 0;                 // where it listens, for the origins of its own pages
   int64_t history_quota_bytes = 256LL << 20;  // kept versions per account
-  size_t game_cache_bytes = 64u << 20;        // games kept ready to answer
+  size_t game_cache_bytes = 64u << 20;        // games kept ready to answer, and as many of play pages
   std::vector<std::string> trusted_proxies;   // peers whose X-Forwarded-For names the client
 };
 
@@ -41,7 +42,8 @@ class Service {
  public:
   using BearerHandler = std::function<void(const http::Request&, http::Response&, int64_t user_id)>;
 
-  Service(Store& store, ServiceConfig cfg) : store_(store), cfg_(std::move(cfg)), games_(cfg_.game_cache_bytes) {}
+  Service(Store& store, ServiceConfig cfg)
+      : store_(store), cfg_(std::move(cfg)), games_(cfg_.game_cache_bytes), play_pages_(cfg_.game_cache_bytes) {}
 
   /// Registers every route, the JSON error answers and the body limit on svr.
   void install(http::Router& svr);
@@ -58,6 +60,9 @@ class Service {
   /// The account's game (owner 0: anyone's) made ready to answer, as the database holds it now:
   /// kept from an earlier answer when the stored revision is still that one; nullptr when missing.
   std::shared_ptr<const ServedGame> served_game(int64_t owner, const std::string& id);
+  /// The play page of a served game around its nonce, made once per revision and view however
+  /// many ask for it at once (a crowd of tokenless requests reads and lays out a game once).
+  std::shared_ptr<const PlayPageParts> play_page_of(const ServedGame& g, bool preview);
 
   Store& store() { return store_; }
   const ServiceConfig& config() const { return cfg_; }
@@ -66,6 +71,7 @@ class Service {
   Store& store_;
   ServiceConfig cfg_;
   GameCache games_;
+  RevisionCache<PlayPageParts> play_pages_;
 };
 
 /// Trims an email and lower-cases it; "" when it does not look like an address.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 std::shared_ptr<const ServedGame> served(const std::string& id, int64_t revision, size_t def_bytes = 1000) {
   ServedGame g;
@@ -50,5 +54,40 @@ TEST(GameCache, AKeptGameOutlivesItsEntryForWhoeverHoldsIt) {
   EXPECT_FALSE(c.find("a", 1));
   ASSERT_TRUE(held);
   EXPECT_EQ(held->def.size(), 1000u) << "an answer being written keeps its texts";
+}
+}  // namespace
+
+namespace {
+// A crowd that misses at once waits for one build; a new revision is built anew.
+TEST(RevisionCache, ACrowdThatMissesAtOnceBuildsOnce) {
+  RevisionCache<std::string> c(1 << 20);
+  std::atomic<int> builds{0};
+  std::atomic<bool> go{false};
+  auto make = [&] {
+    ++builds;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // long enough for the crowd to arrive
+    return std::string("page");
+  };
+  auto size = [](const std::string& s) { return s.size(); };
+  std::vector<std::thread> crowd;
+  std::atomic<int> got{0};
+  for (int i = 0; i < 16; ++i)
+    crowd.emplace_back([&] {
+      while (!go) std::this_thread::yield();
+      got += *c.find_or_make("g", 1, make, size) == "page";
+    });
+  go = true;
+  for (auto& t : crowd) t.join();
+  EXPECT_EQ(got, 16);
+  EXPECT_EQ(builds, 1);
+  c.find_or_make("g", 2, make, size);
+  EXPECT_EQ(builds, 2) << "another revision is made anew";
+}
+
+TEST(RevisionCache, AFailedBuildIsTriedAgainByTheNextRequest) {
+  RevisionCache<std::string> c(1 << 20);
+  auto size = [](const std::string& s) { return s.size(); };
+  EXPECT_THROW(c.find_or_make("g", 1, []() -> std::string { throw std::bad_alloc(); }, size), std::bad_alloc);
+  EXPECT_EQ(*c.find_or_make("g", 1, [] { return std::string("ok"); }, size), "ok");
 }
 }  // namespace

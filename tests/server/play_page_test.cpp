@@ -143,6 +143,22 @@ TEST_F(PlayPage, AGameStoredWithoutAPaletteIsPlayedWithTheHouseKits) {
   EXPECT_EQ(ground[0]["art"]["svg"], kit.begin().value()["svg"]);
 }
 
+// The page is laid out once per revision: a save shows at once, and every answer has a nonce of its own.
+TEST_F(PlayPage, FollowsEverySaveWithAFreshNonceEachTime) {
+  auto nonce_of = [](const std::string& page) {
+    const size_t at = page.find("<script nonce=\"");
+    return at == std::string::npos ? std::string() : page.substr(at + 15, page.find('"', at + 15) - at - 15);
+  };
+  const std::string first = w.svc.call("GET", "/play/" + w.ann_game).raw, again = w.svc.call("GET", "/play/" + w.ann_game).raw;
+  ASSERT_FALSE(nonce_of(first).empty());
+  EXPECT_NE(nonce_of(first), nonce_of(again));
+  ASSERT_EQ(w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"def", {{"title", "Second take"}}}}).status, 200);
+  const std::string saved = w.svc.call("GET", "/play/" + w.ann_game).raw;
+  EXPECT_NE(saved.find("<h1>Second take</h1>"), std::string::npos);
+  EXPECT_NE(w.svc.call("GET", "/play/" + w.ann_game + "?preview=1").raw.find("PLAY TEST"), std::string::npos);
+  EXPECT_EQ(saved.find("PLAY TEST"), std::string::npos) << "the two views are kept apart";
+}
+
 TEST_F(PlayPage, UnknownGamesAreNotFound) {
   for (const std::string& id : {std::string("0123456789abcdef0123456789abcdef"), std::string("%3Cscript%3E"),
                                 std::string("..")}) {
