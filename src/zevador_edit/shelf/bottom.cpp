@@ -67,7 +67,7 @@ QScrollArea* _cards_row(EditorModel& m) {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  // Transparent without a style sheet, which would put every card through the style sheet engine.
   auto* inner = new QWidget;
   inner->setAttribute(Qt::WA_TranslucentBackground);
   auto* row = new QHBoxLayout(inner);

@@ -11,6 +11,7 @@
 #include "zevador_edit/shelf/inspector.h"
 #include "zevador_edit/workspace/close.h"
 #include "zevador_edit/workspace/colours.h"
+#include "zevador_edit/workspace/flat_panel.h"
 #include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
 #include "zevador_edit/workspace/modes.h"
@@ -31,12 +32,7 @@
 namespace {
 constexpr int kTopBar = 40, kTabRowBottom = 86, kSideW = 372, kRailW = 52, kShelfH = 212;
 
-QFrame* flat_panel(QWidget* parent, const QString& name) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(name);
-  f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(name, kit::_flat(ec::BAR, ec::LINE, 0)));
-  return f;
-}
+QFrame* flat_panel(QWidget* parent, const QString& name) { return new workspace::FlatPanel(parent, name, ec::BAR, ec::LINE); }
 
 // A transparent container for one region's content with its own layout.
 template <class Layout>
