@@ -37,8 +37,15 @@ void _build_rail(EditorModel& m, QVBoxLayout* rail) {
   add("tool_grid", "#", "Show the grid", m.canvas.grid_on, false, [&m] { toggle_grid(m); });
 }
 
-QString rail_state(const EditorModel& m) {
-  return QLatin1String(tool_for(m.canvas.tool).rail_button()) + u'|' + QChar(m.canvas.snap_on ? u'1' : u'0') +
-         QChar(m.canvas.grid_on ? u'1' : u'0');
+void _mark_rail(const EditorModel& m, QWidget* rail) {
+  if (!rail) return;
+  auto show = [rail](const char* name, bool active) {
+    if (auto* b = rail->findChild<QPushButton*>(QLatin1String(name))) _show_tool_active(b, active);
+  };
+  const std::string_view armed = tool_for(m.canvas.tool).rail_button();
+  for (const Tool* t : tools())
+    if (const std::optional<RailEntry> e = t->rail()) show(e->name, armed == e->name);
+  show("tool_snap", m.canvas.snap_on);
+  show("tool_grid", m.canvas.grid_on);
 }
 }  // namespace canvas

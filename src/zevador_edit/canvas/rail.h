@@ -1,14 +1,12 @@
 #pragma once
-#include <QString>
-
 class EditorModel;
 class QVBoxLayout;
+class QWidget;
 
 namespace canvas {
 /// Fills the tool rail's column: the tools the rail arms (from the tool table), then rotate and
 /// delete, and the two toggles.
 void _build_rail(EditorModel& m, QVBoxLayout* rail);
-/// What the rail shows of the model (the armed button, the toggles): a rail built for the same
-/// state is still right.
-QString rail_state(const EditorModel& m);
+/// Moves the active marks of a rail built before to the armed tool and the toggles.
+void _mark_rail(const EditorModel& m, QWidget* rail);
 }  // namespace canvas

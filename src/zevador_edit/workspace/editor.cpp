@@ -174,8 +174,9 @@ void Editor::flush() {
   if (a & Aspect::Mode) show_mode_regions();
   if (a & (Aspect::Mode | Aspect::Template)) rebuild(Region::TabRow);
   if (model_.editing()) {
-    // A press that arms another tool of the same rail button leaves the rail as it is.
-    if (a & Aspect::Mode || (a & Aspect::Tool && canvas::rail_state(model_) != rail_state_)) rebuild(Region::Rail);
+    // Another tool or toggle only moves the rail's marks.
+    if (a & Aspect::Mode) rebuild(Region::Rail);
+    else if (a & Aspect::Tool) canvas::_mark_rail(model_, slots_[size_t(Region::Rail)]->content());
     if (a & (Aspect::Mode | Aspect::Shelf)) rebuild(Region::Chips);
     if (a & (Aspect::Mode | Aspect::Shelf)) {
       rebuild(Region::Lead);
@@ -204,7 +205,6 @@ QWidget* Editor::region_content(Region region) {
       QVBoxLayout* column = nullptr;
       QWidget* w = holder_of(column);
       canvas::_build_rail(model_, column);
-      rail_state_ = canvas::rail_state(model_);
       return w;
     }
     case Region::Side: {

@@ -94,7 +94,6 @@ class Editor : public QWidget {
   EditorModel model_;
   Aspects pending_;
   bool flush_posted_ = false;
-  QString rail_state_;  // what the rail was built for
   bool built_ = false;
   QWidget* bg_ = nullptr;
   QFrame* sel_bar_ = nullptr;

@@ -6,6 +6,7 @@
 #include "zevador_edit/workspace/map_view.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -39,6 +40,19 @@ std::vector<ShelfPressable*> marked_ones(const Editor& ed) {
   for (const QPointer<ShelfPressable>& w : pressables(ed))
     if (marked(w)) out.push_back(w);
   return out;
+}
+
+// Whether the visible rail button is drawn active (its glyph green).
+bool rail_lit(Editor& ed, const char* name) {
+  for (QPushButton* b : ed.findChildren<QPushButton*>(QLatin1String(name))) {
+    if (!b->isVisible()) continue;
+    const QImage img = b->grab().toImage();
+    for (int y = 5; y < img.height() - 5; ++y)
+      for (int x = 5; x < img.width() - 5; ++x)
+        if (const QColor c = img.pixelColor(x, y); c.green() > 200 && c.red() < 80) return true;
+    return false;
+  }
+  return false;
 }
 
 struct PressRow {
@@ -80,8 +94,13 @@ TEST_P(PressMarks, MoveWithoutRebuildingTheShelf) {
     const QImage look = c->grab().toImage();
     EXPECT_EQ(look.pixelColor(0, look.height() / 2).name(), ec::GREEN.name()) << "the active card is drawn with its green border";
   }
+  const bool painting = qobject_cast<ShelfSwatch*>(second) != nullptr;
+  EXPECT_EQ(rail_lit(*o.ed, "tool_paint"), painting) << "the rail's mark follows the armed tool";
+  EXPECT_EQ(rail_lit(*o.ed, "tool_move"), !painting);
   key_escape(*o.ed);
   EXPECT_TRUE(marked_ones(*o.ed).empty()) << "Escape puts the tool back and the marks go";
+  EXPECT_TRUE(rail_lit(*o.ed, "tool_move"));
+  EXPECT_FALSE(rail_lit(*o.ed, "tool_paint"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

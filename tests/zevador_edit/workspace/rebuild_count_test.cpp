@@ -96,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
         EventRow{"placeable_card", "buy", {}, [](Editor& ed) {
                    QTest::mousePress(card_named(ed, QStringLiteral("Kite")), Qt::LeftButton);
                  }, {Region::Inspector, Region::SelBar}, {Region::Chips, Region::Lead, Region::Cards, Region::Rail}},
-        // Paint has a rail button of its own; the swatch's texts go into the inspector in place.
+        // The rail's mark moves to paint; the swatch's texts go into the inspector in place.
         EventRow{"ground_swatch", "build", {}, [](Editor& ed) {
                    QTest::mousePress(swatch(ed, "grass"), Qt::LeftButton);
-                 }, {Region::Rail, Region::SelBar}, {Region::Chips, Region::Lead, Region::Cards, Region::Inspector}},
+                 }, {Region::SelBar}, {Region::Chips, Region::Lead, Region::Cards, Region::Inspector, Region::Rail}},
         // Adding a level changes the chip, the levels, the selection and the level at once.
         EventRow{"blank_level_card", "build", [](Editor& ed) { press_chip(ed, "levels"); }, [](Editor& ed) {
                    QTest::mousePress(card_named(ed, QStringLiteral("Blank level")), Qt::LeftButton);
                  }, {Region::Chips, Region::Lead, Region::Cards, Region::SelBar}, {Region::Inspector}},
         // Placing the hero changes the level, selects the new hero and puts the tool back to move
-        // (the entity tool lights the move button too, so the rail stays).
+        // (the entity tool lights the move button too).
         EventRow{"hero_on_the_canvas", "buy", [](Editor& ed) { press(card_named(ed, QStringLiteral("Hero"))); },
                  click_canvas, {Region::SelBar}, {Region::Cards, Region::Rail}},
         // The Kite's sell actions leave the inspector with it.
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Editor& ed) { key(ed, Qt::Key_Escape); },
                  {Region::Inspector, Region::SelBar}, {Region::Chips, Region::Cards, Region::Rail}},
         EventRow{"rail_toggle", "build", {}, [](Editor& ed) { visible_button(ed, "tool_snap")->click(); },
-                 {Region::Rail}, {Region::Lead, Region::Cards}},
+                 {}, {Region::Rail, Region::Lead, Region::Cards}},
         EventRow{"tab", "start", {}, [](Editor& ed) { QTest::mouseClick(visible_button(ed, "tab_buy"), Qt::LeftButton); },
                  {Region::TabRow, Region::Rail, Region::Chips, Region::Cards, Region::Inspector, Region::SelBar}},
         EventRow{"swatch", "create", {}, [](Editor& ed) {
