@@ -1,8 +1,10 @@
-// The level edits: one step of a paint stroke under the pointer, and undoing a long stroke.
+// The level edits: one step of a paint stroke under the pointer, undoing a long stroke, a fill of a
+// whole level and its undo.
 #include "bench_level.h"
 
 #include "zevador_edit/canvas/edit_commands.h"
 #include "zevador_edit/canvas/edits.h"
+#include "zevador_edit/canvas/edits_area.h"
 #include "zevador_edit/document/document.h"
 
 #include <benchmark/benchmark.h>
@@ -56,8 +58,38 @@ void BM_UndoStroke(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+// A press of the fill tool on an N x N level of one ground: every cell changes, recorded as one step.
+void BM_FillLevel(benchmark::State& state) {
+  Level level(int(state.range(0)));
+  level.history.stack().setUndoLimit(4);  // each step holds a million indices
+  int n = 0;
+  for (auto _ : state) {
+    Json& map = level.doc._map();
+    MapChange rec;
+    const int changed = edits::fill_ground({map, level.sel, &rec}, ++n & 1 ? kSand : kMud, 7, 9);
+    level.history.record(map["id"], std::move(rec), EditKind::stroke);
+    if (changed != state.range(0) * state.range(0)) state.SkipWithError("the fill missed cells");
+  }
+}
+
+// Undo of such a fill: every cell back to its ground.
+void BM_UndoFill(benchmark::State& state) {
+  Level level(int(state.range(0)));
+  Json& map = level.doc._map();
+  MapChange rec;
+  edits::fill_ground({map, level.sel, &rec}, kSand, 0, 0);
+  level.history.record(map["id"], std::move(rec), EditKind::stroke);
+  for (auto _ : state) {
+    level.history.undo();
+    state.PauseTiming();
+    level.history.redo();
+    state.ResumeTiming();
+  }
+}
 }  // namespace
 
+BENCHMARK(BM_FillLevel)->Arg(1024)->ArgName("N")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoFill)->Arg(1024)->ArgName("N")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintStep)->Arg(256)->ArgName("N");
 BENCHMARK(BM_UndoStroke)->Arg(10000)->ArgName("steps")->Unit(benchmark::kMillisecond);
 

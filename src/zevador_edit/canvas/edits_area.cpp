@@ -9,46 +9,74 @@ using namespace edit_values;
 
 namespace edits {
 namespace {
-// Reads the ground list as the canvas draws it: an entry as text, the pad tile past a short list.
-class GroundReader {
+// A fill under way: takes each cell of the area once, writing the plain ones at once (a text
+// entry of the target ground) and keeping the others (an entry that only reads as it, a cell past
+// a short list) for writing one by one afterwards.
+class Filler {
  public:
-  GroundReader(const Json& map, const std::string& target, const std::string& pad)
-      : list_(jr::list(map, "ground")), target_(target), pad_(pad) {}
-  /// Whether cell i shows the target ground, and whether its entry is that very text (a run can
-  /// take it) rather than something that only reads as it.
-  bool same(int i, bool& plain) const {
-    plain = false;
-    if (size_t(i) >= list_.size()) return pad_ == target_;
-    const Json& g = list_[size_t(i)];
-    if (const auto* s = g.get_ptr<const std::string*>()) return plain = *s == target_;
-    return jr::as_text(g, QString()).toStdString() == target_;  // as cell_ground reads it
+  Filler(Json::array_t& list, MapSize s, const std::string& target, const std::string& tile, const std::string& pad)
+      : list_(list), target_(target), tile_(tile), pad_(pad), seen_(size_t(s.cells()), 0) {}
+
+  /// Whether cell i shows the target ground and was not taken yet.
+  bool open(int i) const { return !seen_[size_t(i)] && same(i); }
+  /// Takes cell i when it is open.
+  bool take(int i) {
+    if (!open(i)) return false;
+    seen_[size_t(i)] = 1;
+    if (size_t(i) < list_.size() && list_[size_t(i)].is_string()) {
+      write_entry(list_[size_t(i)], tile_);
+      plain.push_back(i);
+    } else {
+      other.push_back(i);
+    }
+    return true;
   }
 
+  std::vector<int> plain, other;
+
  private:
-  const Json& list_;
+  bool same(int i) const {
+    if (size_t(i) >= list_.size()) return pad_ == target_;
+    const Json& g = list_[size_t(i)];
+    if (const auto* text = g.get_ptr<const std::string*>()) return equal(*text, target_);
+    return jr::as_text(g, QString()).toStdString() == target_;  // as cell_ground reads it
+  }
+  // Ground ids are a few letters: comparing them in line beats a call of memcmp per cell.
+  static bool equal(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+      if (a[k] != b[k]) return false;
+    return true;
+  }
+
+  Json::array_t& list_;
   const std::string& target_;
+  const Json tile_;
   const std::string& pad_;
+  std::vector<uint8_t> seen_;
 };
 
-// The cells of the area around seed, its cells joined by their four sides; plain ones apart.
-void flood(const GroundReader& r, MapSize s, int seed, std::vector<int>& plain, std::vector<int>& other) {
-  std::vector<uint8_t> seen(size_t(s.cells()), 0);
-  std::vector<int> todo{seed};
-  seen[size_t(seed)] = 1;
+// Scanline flood: a row's run is taken whole, and each open stretch of the rows above and below it
+// is queued once, so the cells are visited along their rows, as they lie in memory.
+void flood(Filler& f, MapSize s, int seed_x, int seed_y) {
+  std::vector<std::pair<int, int>> todo{{seed_x, seed_y}};
   while (!todo.empty()) {
-    const int i = todo.back();
+    const auto [x, y] = todo.back();
     todo.pop_back();
-    bool is_plain = false;
-    if (!r.same(i, is_plain)) continue;
-    (is_plain ? plain : other).push_back(i);
-    const int x = i % s.w;
-    const int next[4] = {x > 0 ? i - 1 : -1, x + 1 < s.w ? i + 1 : -1, i >= s.w ? i - s.w : -1,
-                         i + s.w < s.cells() ? i + s.w : -1};
-    for (const int n : next)
-      if (n >= 0 && !seen[size_t(n)]) {
-        seen[size_t(n)] = 1;
-        todo.push_back(n);
+    const int row = y * s.w;
+    if (!f.take(row + x)) continue;
+    int l = x, r = x;
+    while (l > 0 && f.take(row + l - 1)) --l;
+    while (r + 1 < s.w && f.take(row + r + 1)) ++r;
+    for (const int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= s.h) continue;
+      bool queued = false;
+      for (int nx = l; nx <= r; ++nx) {
+        const bool open = f.open(ny * s.w + nx);
+        if (open && !queued) todo.emplace_back(nx, ny);
+        queued = open;
       }
+    }
   }
 }
 }  // namespace
@@ -59,11 +87,14 @@ int fill_ground(EditTarget t, const std::string& tile, int x, int y) {
   const std::string target = cell_ground(t.map, seed, t.pad_tile);
   if (target == tile) return 0;
   const MapSize s = map_size(t.map);
-  std::vector<int> plain, other;
-  flood(GroundReader(t.map, target, t.pad_tile), s, seed, plain, other);
-  int changed = set_run(t.map, CellList::ground, std::move(plain), Json(target), Json(tile), t.rec);
+  Json::array_t none;  // a level whose ground is no list reads every cell past its end
+  auto* list = t.map.contains("ground") ? t.map["ground"].get_ptr<Json::array_t*>() : nullptr;
+  Filler f(list ? *list : none, s, target, tile, t.pad_tile);
+  flood(f, s, x, y);
+  int changed = int(f.plain.size());
+  note_run(t.rec, {CellList::ground, std::move(f.plain), Json(target), Json(tile)});
   // Entries that only read as the ground (a number, a cell past a short list) are written one by one.
-  for (const int i : other)
+  for (const int i : f.other)
     if (cell_for_edit(t, i % s.w, i / s.w) == i && set_cell(t.map, CellList::ground, i, tile, t.rec)) ++changed;
   return changed;
 }

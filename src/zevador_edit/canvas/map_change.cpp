@@ -29,14 +29,6 @@ bool same_level(const Json& map, const MapChange& c) {
   return map.is_object() && s.w == c.size.w && s.h == c.size.h;
 }
 
-// A text written over a text reuses the cell's own string: a fill of a million cells allocates nothing.
-void put_value(Json& cell, const Json& value) {
-  if (cell.is_string() && value.is_string())
-    *cell.get_ptr<std::string*>() = *value.get_ptr<const std::string*>();
-  else
-    cell = value;
-}
-
 Json* list_of(Json& map, CellList list) {
   auto it = map.find(list_key(list));
   return it != map.end() && it->is_array() ? &*it : nullptr;
@@ -51,7 +43,7 @@ void put_run(Json& map, const CellRun& r, const Json& value) {
   Json* l = list_of(map, r.list);
   if (!l) return;
   for (const int i : r.indices)
-    if (i >= 0 && size_t(i) < l->size()) put_value((*l)[size_t(i)], value);
+    if (i >= 0 && size_t(i) < l->size()) write_entry((*l)[size_t(i)], value);
 }
 
 // A run taken in after cells of its own change would be replayed before them: such a run (no edit
@@ -125,20 +117,15 @@ bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec) {
   return true;
 }
 
-int set_run(Json& map, CellList list, std::vector<int> indices, const Json& before, const Json& after, MapChange* rec) {
-  Json* l = map.is_object() ? list_of(map, list) : nullptr;
-  if (!l || before == after) return 0;
-  size_t kept = 0;
-  for (const int i : indices) {
-    if (i < 0 || size_t(i) >= l->size()) continue;
-    Json& cell = (*l)[size_t(i)];
-    if (cell != before) continue;
-    put_value(cell, after);
-    indices[kept++] = i;
-  }
-  indices.resize(kept);
-  if (rec && kept) rec->runs.push_back({list, std::move(indices), before, after});
-  return int(kept);
+void write_entry(Json& cell, const Json& value) {
+  if (cell.is_string() && value.is_string())
+    *cell.get_ptr<std::string*>() = *value.get_ptr<const std::string*>();
+  else
+    cell = value;
+}
+
+void note_run(MapChange* rec, CellRun run) {
+  if (rec && !run.indices.empty() && run.before != run.after) rec->runs.push_back(std::move(run));
 }
 
 Json& entities_for_edit(Json& map, MapChange* rec) {

@@ -57,8 +57,10 @@ bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec);
 bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec);
 /// The entity list of map for changing (made when missing or not a list), noted before the first change.
 Json& entities_for_edit(Json& map, MapChange* rec);
-/// Sets every listed cell of a prepared map from one value to another, noted as one run; cells
-/// whose entry is not exactly `before` are left alone. The number of cells it changed.
-int set_run(Json& map, CellList list, std::vector<int> indices, const Json& before, const Json& after, MapChange* rec);
+/// Writes value into a cell entry; a text over a text reuses the entry's own string, so writing a
+/// million short ground ids allocates nothing.
+void write_entry(Json& cell, const Json& value);
+/// Notes cells that an edit wrote from one value to another with write_entry, as one run.
+void note_run(MapChange* rec, CellRun run);
 /// Notes the entity list as it stands as the change's after state (drops the note when nothing changed).
 void note_entities_after(const Json& map, MapChange* rec);
