@@ -1,5 +1,6 @@
 // The edits of the current selection: drag, rotate, delete, duplicate.
 #include "zevador_edit/canvas/edit_values.h"
+#include "zevador_edit/canvas/edits_group.h"
 #include "zevador_edit/canvas/selection.h"
 #include "common/uid.h"
 
@@ -70,6 +71,7 @@ bool move_selection(EditTarget t, const PickResult& at, bool snap_on) {
 }
 
 bool rotate_selected(EditTarget t) {
+  if (canvas::is_group(t.sel)) return rotate_group(t);
   const MapSize s = map_size(t.map);
   if (!begin(t, s)) return false;
   const int i = selected_cell(t.map, s, t.sel);
@@ -81,6 +83,7 @@ bool rotate_selected(EditTarget t) {
 }
 
 bool delete_selected(EditTarget t) {
+  if (canvas::is_group(t.sel)) return delete_group(t);
   const MapSize s = map_size(t.map);
   const Json sel = std::exchange(t.sel, no_selection());
   if (!begin(t, s)) return false;
@@ -93,6 +96,7 @@ bool delete_selected(EditTarget t) {
 }
 
 bool duplicate_selected(EditTarget t) {
+  if (canvas::is_group(t.sel)) return duplicate_group(t);
   const MapSize s = map_size(t.map);
   if (!begin(t, s)) return false;
   if (jr::str(t.sel, "kind") == "object") {
