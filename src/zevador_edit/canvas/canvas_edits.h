@@ -13,6 +13,8 @@ bool _apply(EditorModel& m, int x, int y, int gesture = 0);
 bool _place_entity(EditorModel& m, const PickResult& at);
 /// Moves the selection to the pick as a step of the drag begun by the press's gesture.
 bool _move_sel(EditorModel& m, const PickResult& at, int gesture);
+/// Moves a group selection by the cells the pointer went since the drag's last step.
+bool _move_group(EditorModel& m, const PickResult& at, int gesture);
 bool _rotate_sel(EditorModel& m);
 bool _delete_sel(EditorModel& m);
 bool _dup_sel(EditorModel& m);
