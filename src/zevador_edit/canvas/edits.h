@@ -5,6 +5,7 @@
 #include "zevador_edit/canvas/map_change.h"
 #include "zevador_edit/canvas/pick.h"
 
+#include <functional>
 #include <string>
 
 namespace edits {
@@ -43,6 +44,8 @@ bool move_selection(EditTarget t, const PickResult& at, bool snap_on);
 bool rotate_selected(EditTarget t);
 /// Removes the selected thing (or group) and empties the selection; whether the level changed.
 bool delete_selected(EditTarget t);
+/// Changes the entity with that id on the level as change says (its other keys stay); whether it changed.
+bool change_entity(EditTarget t, const Json& id, const std::function<bool(Json& entity)>& change);
 /// Copies the selected object to its first free neighbour, or a non-hero entity one cell right;
 /// a group is copied beside itself (edits_group.h). The copy becomes the selection. Whether a copy was made.
 bool duplicate_selected(EditTarget t);

@@ -105,4 +105,13 @@ bool duplicate_selected(EditTarget t) {
   }
   return dup_entity(t, s);
 }
+
+bool change_entity(EditTarget t, const Json& id, const std::function<bool(Json&)>& change) {
+  const Json sel = {{"kind", "entity"}, {"id", id}};
+  if (!entity_of(t.map, sel)) return false;
+  entities_for_edit(t.map, t.rec);
+  const bool changed = change(*entity_of(t.map, sel));
+  note_entities_after(t.map, t.rec);
+  return changed;
+}
 }  // namespace edits
