@@ -95,6 +95,13 @@ bool _delete_sel(EditorModel& m) {
 
 bool _dup_sel(EditorModel& m) { return sel_edit(m, EditKind::duplicate, edits::duplicate_selected, true); }
 
+bool _edit_entity(EditorModel& m, const Json& id, const std::function<bool(Json&)>& change) {
+  bool changed = false;
+  run_edit(m, EditKind::edit, 0, [&](edits::EditTarget t) { return changed = edits::change_entity(t, id, change); });
+  if (changed) after_edit(m, false);
+  return changed;
+}
+
 void undo(EditorModel& m) {
   m.history.undo();
   after_history(m);

@@ -4,6 +4,8 @@
 #include "common/json_read.h"
 #include "zevador_edit/canvas/pick.h"
 
+#include <functional>
+
 class EditorModel;
 
 namespace canvas {
@@ -18,6 +20,9 @@ bool _move_group(EditorModel& m, const PickResult& at, int gesture);
 bool _rotate_sel(EditorModel& m);
 bool _delete_sel(EditorModel& m);
 bool _dup_sel(EditorModel& m);
+/// Changes the placed entity with that id on the current level as change says, one undo step;
+/// whether it changed anything (a change to nothing records no step).
+bool _edit_entity(EditorModel& m, const Json& id, const std::function<bool(Json& entity)>& change);
 /// Takes back the last edit, or does it again; the selection is dropped when it names nothing now.
 void undo(EditorModel& m);
 void redo(EditorModel& m);

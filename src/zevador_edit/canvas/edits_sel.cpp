@@ -108,7 +108,7 @@ bool duplicate_selected(EditTarget t) {
 
 bool change_entity(EditTarget t, const Json& id, const std::function<bool(Json&)>& change) {
   const Json sel = {{"kind", "entity"}, {"id", id}};
-  if (!entity_of(t.map, sel)) return false;
+  if (!begin(t, map_size(t.map)) || !entity_of(t.map, sel)) return false;
   entities_for_edit(t.map, t.rec);
   const bool changed = change(*entity_of(t.map, sel));
   note_entities_after(t.map, t.rec);

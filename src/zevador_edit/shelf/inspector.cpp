@@ -1,7 +1,9 @@
 #include "zevador_edit/shelf/inspector.h"
 
 #include "common/text.h"
+#include "zevador_edit/canvas/selection.h"
 #include "zevador_edit/model/editor_model.h"
+#include "zevador_edit/shelf/person_panel.h"
 #include "zevador_edit/store/sell_panel.h"
 #include "zevador_edit/store/store_shelf.h"
 #include "zevador_edit/workspace/colours.h"
@@ -25,6 +27,14 @@ QWidget* actions_of(EditorModel& m, const InspectorChoice& c) {
   }
   return nullptr;
 }
+// A selected person is named above its fields, until the pointer brings a card's texts.
+void show_person_texts(QWidget* column, const EditorModel& m) {
+  const Json& e = canvas::selected_entity(m.doc._map(), m.canvas.sel);
+  InspectorState person;
+  person.chosen.text = {QStringLiteral("Placed person"), display_name(e, QStringLiteral("Character")),
+                        QStringLiteral("Each change is one step of undo.")};
+  show_texts(column, person);
+}
 }  // namespace
 
 QWidget* _build_inspector(EditorModel& m) {
@@ -47,11 +57,13 @@ QWidget* _build_inspector(EditorModel& m) {
   auto* column_of_actions = new QVBoxLayout(actions);
   column_of_actions->setContentsMargins(0, 0, 0, 0);
   column_of_actions->setSpacing(5);
-  if (QWidget* a = actions_of(m, m.inspector.chosen)) column_of_actions->addWidget(a);
+  QWidget* person = _person_panel(m);
+  if (QWidget* a = person ? person : actions_of(m, m.inspector.chosen)) column_of_actions->addWidget(a, 1);
   for (QWidget* w : {static_cast<QWidget*>(kicker), static_cast<QWidget*>(name), static_cast<QWidget*>(desc), actions})
     lines->addWidget(w);
-  lines->addStretch(1);
+  if (!person) lines->addStretch(1);
   show_texts(column, m.inspector);
+  if (person) show_person_texts(column, m);
   return column;
 }
 
