@@ -32,7 +32,7 @@ void show_person_texts(QWidget* column, const EditorModel& m) {
   const Json& e = canvas::selected_entity(m.doc._map(), m.canvas.sel);
   InspectorState person;
   person.chosen.text = {QStringLiteral("Placed person"), display_name(e, QStringLiteral("Character")),
-                        QStringLiteral("Each change is one step of undo.")};
+                        QString()};
   show_texts(column, person);
 }
 }  // namespace

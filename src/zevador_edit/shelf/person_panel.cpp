@@ -40,11 +40,20 @@ struct Panel {
 
 QString line_text(const Json& line) { return QString::fromStdString(line.is_string() ? line.get<std::string>() : line.dump()); }
 
+QString field_style() {
+  return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                        "QLineEdit, QSpinBox, QComboBox { background: %1; color: %2; border: 1px solid %3;"
+                        " border-radius: 4px; padding: 2px 4px; min-height: 20px; }")
+      .arg(ec::CARD.name(), ec::CREAM.name(), ec::LINE.name());
+}
+
 QLabel* caption(const char* text) { return kit::_lab(QString::fromUtf8(text).toUpper(), 9, ec::MUTED, true); }
 
 QLineEdit* text_field(const Panel& p, const QString& text, int max_chars, std::function<bool(Json&, const QString&)> set) {
   auto* e = new QLineEdit(text);
   e->setMaxLength(max_chars);
+  e->setMinimumWidth(60);
+  e->setCursorPosition(0);  // a long line shows its start
   QObject::connect(e, &QLineEdit::editingFinished, e, [p, e, set] { p.edit([&](Json& j) { return set(j, e->text()); }); });
   return e;
 }
@@ -75,9 +84,9 @@ void add_choice(const Panel& p, QVBoxLayout* col, const Json& e, const person::C
 }
 
 QPushButton* small_button(const char* text, const char* tip, std::function<void()> run) {
-  QPushButton* b = kit::_btn(QString::fromUtf8(text));
+  QPushButton* b = kit::_chrome_btn(QString::fromUtf8(text), false, 11, QSize(24, 24));
   b->setToolTip(QString::fromUtf8(tip));
-  b->setFixedWidth(26);
+  b->setFixedWidth(24);
   QObject::connect(b, &QPushButton::clicked, b, std::move(run));
   return b;
 }
@@ -96,7 +105,8 @@ void add_lines(const Panel& p, QVBoxLayout* col, const Json& e) {
     row->addWidget(small_button("✕", "Remove this line", [p, i] { p.edit([i](Json& j) { return person::remove_line(j, i); }, true); }));
     col->addLayout(row);
   }
-  QPushButton* add = kit::_btn(QStringLiteral("+ Line"));
+  QPushButton* add = kit::_chrome_btn(QStringLiteral("+ Line"), false, 11, QSize(70, 24));
+  add->setToolTip(QStringLiteral("Add a line this person says"));
   add->setObjectName(QStringLiteral("person_add_line"));
   add->setEnabled(lines.size() < size_t(person::MAX_LINES));
   QObject::connect(add, &QPushButton::clicked, add, [p] { p.edit(person::add_line, true); });
@@ -112,7 +122,10 @@ QWidget* _person_panel(EditorModel& m) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setStyleSheet(field_style());
+  scroll->viewport()->setAutoFillBackground(false);
   auto* inner = new QWidget;
+  inner->setAutoFillBackground(false);
   auto* col = new QVBoxLayout(inner);
   col->setContentsMargins(0, 0, 4, 0);
   col->setSpacing(3);
