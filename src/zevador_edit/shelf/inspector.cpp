@@ -1,7 +1,6 @@
 #include "zevador_edit/shelf/inspector.h"
 
 #include "common/text.h"
-#include "zevador_edit/canvas/selection.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/shelf/person_panel.h"
 #include "zevador_edit/store/sell_panel.h"
@@ -26,14 +25,6 @@ QWidget* actions_of(EditorModel& m, const InspectorChoice& c) {
     case InfoActions::None: break;
   }
   return nullptr;
-}
-// A selected person is named above its fields, until the pointer brings a card's texts.
-void show_person_texts(QWidget* column, const EditorModel& m) {
-  const Json& e = canvas::selected_entity(m.doc._map(), m.canvas.sel);
-  InspectorState person;
-  person.chosen.text = {QStringLiteral("Placed person"), display_name(e, QStringLiteral("Character")),
-                        QString()};
-  show_texts(column, person);
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "zevador_edit/shelf/person_panel.h"
 
+#include "zevador_edit/shelf/inspector.h"
+#include "zevador_edit/shelf/inspector_texts.h"
+
 #include "zevador_edit/canvas/canvas_edits.h"
 #include "zevador_edit/canvas/person_fields.h"
 #include "zevador_edit/canvas/selection.h"
@@ -35,6 +38,9 @@ struct Panel {
   void edit(const std::function<bool(Json&)>& change, bool rebuild = false) const {
     if (!canvas::_edit_entity(m, id, change) || rebuild) return;
     root->setProperty(kShown, QString::fromStdString(selected_person(m).dump()));
+    QWidget* inspector = root->parentWidget();
+    while (inspector && inspector->objectName() != QLatin1String("inspector")) inspector = inspector->parentWidget();
+    show_person_texts(inspector, m);  // a new name shows at once
   }
 };
 
@@ -154,6 +160,12 @@ QWidget* _person_panel(EditorModel& m) {
   col->addStretch(1);
   scroll->setWidget(inner);
   return scroll;
+}
+
+void show_person_texts(QWidget* inspector, const EditorModel& m) {
+  InspectorState person;
+  person.chosen.text = {QStringLiteral("Placed person"), display_name(selected_person(m), QStringLiteral("Character")), QString()};
+  show_texts(inspector, person);
 }
 
 bool person_panel_stale(const QWidget* inspector, const EditorModel& m) {

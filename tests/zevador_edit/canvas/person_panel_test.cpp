@@ -3,6 +3,7 @@
 #include "open_editor.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -51,6 +52,7 @@ TEST(PersonPanel, OffersWhatTheKindHasAndEachChangeIsOneStep) {
   EXPECT_EQ(person(o, 0)["name"], "Mo");
   EXPECT_EQ(person(o, 0)["mood"], "calm");
   EXPECT_EQ(steps(o), 1);
+  EXPECT_EQ(field<QLabel>(o, "infoName")->text(), "Mo");  // the inspector names the person anew
   emit name->editingFinished();  // the same again is no step
   EXPECT_EQ(steps(o), 1);
 
