@@ -122,6 +122,9 @@ TEST(CanvasTools, ARegionCopiedOnOneLevelIsPastedOnAnotherWithNewIds) {
 
   shelf::_open_level(o.ed->model(), 1);
   QCoreApplication::processEvents();
+  EXPECT_TRUE(o.ed->model().canvas.region.empty());  // the mark was on the other level
+  o.key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(status_text(*o.ed).startsWith(QStringLiteral("Mark a region to copy first"))) << status_text(*o.ed).toStdString();
   o.map()["entities"] = Json::array({{{"id", "hero"}, {"kind", "player"}, {"x", 0}, {"y", 0}}});
   o.key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(jr::str(o.ed->model().canvas.tool, "mode"), "paste");
