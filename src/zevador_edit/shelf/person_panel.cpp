@@ -29,6 +29,14 @@ const Json& selected_person(const EditorModel& m) {
   return canvas::selected_entity(m.doc._map(), m.canvas.sel);
 }
 
+// What the fields show of a person: all but where it stands, so a drag does not build them again.
+QString shown_of(const Json& e) {
+  Json fields = e;
+  if (fields.is_object())
+    for (const char* key : {"x", "y"}) fields.erase(key);
+  return QString::fromStdString(fields.dump());
+}
+
 // The panel remembers the entity it shows, so its own edits do not build it again under the pointer.
 struct Panel {
   EditorModel& m;
@@ -37,7 +45,7 @@ struct Panel {
 
   void edit(const std::function<bool(Json&)>& change, bool rebuild = false) const {
     if (!canvas::_edit_entity(m, id, change) || rebuild) return;
-    root->setProperty(kShown, QString::fromStdString(selected_person(m).dump()));
+    root->setProperty(kShown, shown_of(selected_person(m)));
     QWidget* inspector = root->parentWidget();
     while (inspector && inspector->objectName() != QLatin1String("inspector")) inspector = inspector->parentWidget();
     show_person_texts(inspector, m);  // a new name shows at once
@@ -136,7 +144,7 @@ QWidget* _person_panel(EditorModel& m) {
   col->setContentsMargins(0, 0, 4, 0);
   col->setSpacing(3);
   const Panel p{m, scroll, e["id"]};
-  scroll->setProperty(kShown, QString::fromStdString(e.dump()));
+  scroll->setProperty(kShown, shown_of(e));
 
   col->addWidget(caption("NAME"));
   QLineEdit* name = text_field(p, jr::text(e, "name"), person::NAME_CHARS, person::set_name);
@@ -172,6 +180,6 @@ bool person_panel_stale(const QWidget* inspector, const EditorModel& m) {
   const QWidget* panel = inspector ? inspector->findChild<QWidget*>(QStringLiteral("personPanel")) : nullptr;
   const Json& e = selected_person(m);
   if (!panel) return !e.empty() && m.editing();
-  return e.empty() || panel->property(kShown).toString() != QString::fromStdString(e.dump());
+  return e.empty() || panel->property(kShown).toString() != shown_of(e);
 }
 }  // namespace shelf

@@ -181,8 +181,8 @@ void Editor::flush() {
       rebuild(Region::Lead);
       rebuild(Region::Cards);
     }
-    if (a & (Aspect::Mode | Aspect::Inspector | Aspect::Selection) ||
-        (a & Aspect::Level && shelf::person_panel_stale(slots_[size_t(Region::Inspector)]->content(), model_)))
+    if (a & (Aspect::Mode | Aspect::Inspector) ||
+        (a & (Aspect::Selection | Aspect::Level) && shelf::person_panel_stale(slots_[size_t(Region::Inspector)]->content(), model_)))
       rebuild(Region::Inspector);
   } else if (a & (Aspect::Mode | Aspect::Side)) {
     rebuild(Region::Side);

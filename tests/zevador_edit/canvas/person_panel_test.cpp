@@ -56,13 +56,18 @@ TEST(PersonPanel, OffersWhatTheKindHasAndEachChangeIsOneStep) {
   emit name->editingFinished();  // the same again is no step
   EXPECT_EQ(steps(o), 1);
 
+  o.drag({o.at(6, 6), o.at(7, 6), o.at(7, 7)});  // a drag moves the person, and the fields stay as they are
+  EXPECT_EQ(person(o, 0)["x"], 7);
+  EXPECT_EQ(field<QLineEdit>(o, "person_name"), name);
+  EXPECT_EQ(steps(o), 2);
+
   field<QPushButton>(o, "person_add_line")->click();
   QLineEdit* line = field<QLineEdit>(o, "person_line_1");
   ASSERT_NE(line, nullptr);
   line->setText(QStringLiteral("Bye."));
   emit line->editingFinished();
   EXPECT_EQ(person(o, 0)["dialogue"], (Json{"Hi.", "Bye."}));
-  EXPECT_EQ(steps(o), 3);
+  EXPECT_EQ(steps(o), 4);
 
   select_at(o, o.at(9, 9));
   ASSERT_EQ(o.ed->model().canvas.sel, (Json{{"kind", "entity"}, {"id", "e1"}}));
@@ -80,11 +85,11 @@ TEST(PersonPanel, OffersWhatTheKindHasAndEachChangeIsOneStep) {
   EXPECT_EQ(person(o, 1)["behaviour"], "chase");
   EXPECT_EQ(person(o, 1)["glow"], true);
   EXPECT_EQ(field<QLineEdit>(o, "person_line_0"), nullptr);
-  EXPECT_EQ(steps(o), 5);
+  EXPECT_EQ(steps(o), 6);
 
   o.key(Qt::Key_Z, Qt::ControlModifier);  // the fields follow an undo
   EXPECT_EQ(field<QComboBox>(o, "person_behaviour")->currentText(), "still");
-  for (int i = 0; i < 4; ++i) o.key(Qt::Key_Z, Qt::ControlModifier);
+  for (int i = 0; i < 5; ++i) o.key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(o.map().dump(), start.dump());
   EXPECT_EQ(field<QSpinBox>(o, "person_hp")->value(), 7);
 }
