@@ -1,12 +1,17 @@
 // The level tools through the real canvas: keys arm them, the pointer (moved there before each
 // press) uses them, each use is one undo step, and the clipboard carries a region between levels.
 #include "open_editor.h"
+#include "zevador_edit/canvas/canvas_keys.h"
 #include "zevador_edit/canvas/region_clip.h"
+#include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/shelf/levels.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QPushButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -201,4 +206,40 @@ TEST(CanvasTools, ARubberBandSelectsSeveralThingsThatTurnAndGoAsOneStep) {
   o.key(Qt::Key_Z, Qt::ControlModifier);
   o.key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(o.map().dump(), start.dump());
+}
+
+TEST(CanvasTools, EveryToolsButtonNamesItsKeyAndTheSheetListsWhatTheKeysDo) {
+  OpenEditor o(true, two_levels());
+  ASSERT_NE(o.ed, nullptr);
+  QCoreApplication::processEvents();
+  const std::vector<canvas::KeySection> sheet = canvas::key_sheet();
+  ASSERT_FALSE(sheet.empty());
+  size_t keyed = 0;
+  for (const canvas::Tool* t : canvas::tools()) {
+    const auto e = t->rail();
+    if (!e || !e->key) continue;
+    ++keyed;
+    const QString key = canvas::key_name(QKeyCombination(Qt::Key(e->key)));
+    QPushButton* b = nullptr;
+    for (QPushButton* c : o.ed->findChildren<QPushButton*>(QLatin1String(e->name)))
+      if (c->isVisible()) b = c;
+    ASSERT_NE(b, nullptr) << e->name;
+    EXPECT_TRUE(b->toolTip().endsWith(QStringLiteral("(") + key + QStringLiteral(")"))) << b->toolTip().toStdString();
+    const auto& lines = sheet[0].lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const canvas::KeyLine& l) { return l.keys == key; })) << e->name;
+    o.key(e->key);  // the key the sheet names arms the tool
+    EXPECT_EQ(&canvas::tool_for(o.ed->model().canvas.tool), t) << e->name;
+  }
+  EXPECT_EQ(sheet[0].lines.size(), keyed);
+  o.key(Qt::Key_Escape);
+
+  o.key(Qt::Key_Question, Qt::ShiftModifier);  // "?" as a layout that needs Shift for it sends it
+  EXPECT_TRUE(o.ed->model().canvas.keys_shown);
+  o.key(Qt::Key_Escape);
+  EXPECT_FALSE(o.ed->model().canvas.keys_shown);
+  EXPECT_EQ(jr::str(o.ed->model().canvas.tool, "mode"), "move");
+  o.key(Qt::Key_F1);
+  EXPECT_TRUE(o.ed->model().canvas.keys_shown);
+  o.key(Qt::Key_F1);
+  EXPECT_FALSE(o.ed->model().canvas.keys_shown);
 }
