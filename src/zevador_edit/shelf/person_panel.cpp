@@ -57,7 +57,13 @@ QString line_text(const Json& line) { return QString::fromStdString(line.is_stri
 QString field_style() {
   return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
                         "QLineEdit, QSpinBox, QComboBox { background: %1; color: %2; border: 1px solid %3;"
-                        " border-radius: 4px; padding: 2px 4px; min-height: 20px; }")
+                        " border-radius: 4px; padding: 2px 4px; min-height: 20px; }"
+                        // The rule above reaches the bar's container too, which would leave the bar
+                        // half-styled; give it the panel's own slim look.
+                        "QScrollBar:vertical { background: transparent; width: 6px; margin: 0; border: none; }"
+                        "QScrollBar::handle:vertical { background: %3; border-radius: 3px; min-height: 24px; }"
+                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
       .arg(ec::CARD.name(), ec::CREAM.name(), ec::LINE.name());
 }
 
