@@ -1,16 +1,15 @@
 #include "zevador_edit/canvas/canvas_edits.h"
 
 #include "zevador_edit/canvas/canvas_queries.h"
+#include "zevador_edit/canvas/canvas_run.h"
 #include "zevador_edit/canvas/edits.h"
+#include "zevador_edit/canvas/edits_group.h"
+#include "zevador_edit/canvas/selection.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
 
 namespace canvas {
-namespace {
-// Runs op on the current level and records what it changed as one undo step. An edit that changed
-// nothing (painting a cell with its own ground) still counts as done and marks the game changed.
-template <class Op>
-bool run_edit(EditorModel& m, EditKind kind, int gesture, Op op) {
+bool run_edit(EditorModel& m, EditKind kind, int gesture, const std::function<bool(edits::EditTarget)>& op) {
   if (!m.doc._has_map()) return false;
   Json& map = m.doc._map();
   const Json id = jr::at(map, "id") ? map["id"] : Json();
@@ -23,11 +22,12 @@ bool run_edit(EditorModel& m, EditKind kind, int gesture, Op op) {
   return true;
 }
 
-// After an edit the status line states the tool or selection and the "unsaved" marker.
 void after_edit(EditorModel& m, bool sel_changed) {
   m._refresh_status();
   m.note(sel_changed ? Aspect::Level | Aspect::Selection : Aspects(Aspect::Level));
 }
+
+namespace {
 
 // An edit of the selection from the rail, the bar or a key, as one undo step.
 bool sel_edit(EditorModel& m, EditKind kind, bool (*op)(edits::EditTarget), bool sel_changes) {
@@ -38,7 +38,7 @@ bool sel_edit(EditorModel& m, EditKind kind, bool (*op)(edits::EditTarget), bool
 
 // After undo or redo the selection may name a thing that is gone (an undone placement, a moved object).
 void after_history(EditorModel& m) {
-  if (!selection_there(m)) m.canvas.sel = edits::no_selection();
+  m.canvas.sel = still_there(m.doc._map(), m.canvas.sel);
   after_edit(m, true);
 }
 }  // namespace
@@ -72,6 +72,17 @@ bool _move_sel(EditorModel& m, const PickResult& at, int gesture) {
   return true;
 }
 
+bool _move_group(EditorModel& m, const PickResult& at, int gesture) {
+  const QPoint to(at.x, at.y), by = to - m.canvas._drag_cell;
+  if (by.isNull() || !run_edit(m, EditKind::drag, gesture, [&](edits::EditTarget t) {
+        return edits::move_group(t, by.x(), by.y());
+      }))
+    return false;
+  m.canvas._drag_cell = to;
+  m.note(Aspect::Level);
+  return true;
+}
+
 bool _rotate_sel(EditorModel& m) { return sel_edit(m, EditKind::rotate, edits::rotate_selected, false); }
 
 bool _delete_sel(EditorModel& m) {
@@ -83,6 +94,13 @@ bool _delete_sel(EditorModel& m) {
 }
 
 bool _dup_sel(EditorModel& m) { return sel_edit(m, EditKind::duplicate, edits::duplicate_selected, true); }
+
+bool _edit_entity(EditorModel& m, const Json& id, const std::function<bool(Json&)>& change) {
+  bool changed = false;
+  run_edit(m, EditKind::edit, 0, [&](edits::EditTarget t) { return changed = edits::change_entity(t, id, change); });
+  if (changed) after_edit(m, false);
+  return changed;
+}
 
 void undo(EditorModel& m) {
   m.history.undo();

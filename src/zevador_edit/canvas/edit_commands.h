@@ -10,7 +10,7 @@
 class Document;
 
 /// What an undo step is; strokes and drags of one press merge, the others stand alone.
-enum class EditKind { stroke, drag, place, rotate, remove, duplicate };
+enum class EditKind { stroke, drag, place, rotate, remove, duplicate, fill, rectangle, cut, paste, edit };
 
 /// One edit of the level with a given id, already made when pushed; undo and redo find the level by id
 /// among the document's maps each time, so a command outlives selection and level changes.

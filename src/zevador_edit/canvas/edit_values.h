@@ -3,6 +3,8 @@
 #include "common/json_read.h"
 #include "zevador_edit/canvas/edits.h"
 
+#include <QPoint>
+
 namespace edit_values {
 /// Whether cell (x, y) lies inside a map of size s.
 inline bool inside(MapSize s, int x, int y) { return x >= 0 && x < s.w && y >= 0 && y < s.h; }
@@ -16,4 +18,11 @@ Json* entity_of(Json& map, const Json& sel);
 int selected_cell(const Json& map, MapSize s, const Json& sel);
 /// Notes the level's size in the record; whether the map can be edited at all.
 bool begin(edits::EditTarget& t, MapSize s);
+/// The index of cell (x, y) made ready for writing (short lists padded as painting pads them); -1
+/// outside the map or on a level that cannot be edited. Every edit that writes a cell goes through it.
+int cell_for_edit(edits::EditTarget& t, int x, int y);
+/// The cell an entity stands on: its position rounded, halves away from zero (the bulldozer's rule).
+QPoint standing_cell(const Json& e);
+/// Whether an entity stands on cell (x, y).
+bool stands_on(const Json& e, int x, int y);
 }  // namespace edit_values

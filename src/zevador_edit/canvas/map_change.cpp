@@ -29,9 +29,29 @@ bool same_level(const Json& map, const MapChange& c) {
   return map.is_object() && s.w == c.size.w && s.h == c.size.h;
 }
 
+Json* list_of(Json& map, CellList list) {
+  auto it = map.find(list_key(list));
+  return it != map.end() && it->is_array() ? &*it : nullptr;
+}
+
 void put_cell(Json& map, const CellEdit& e, const Json& value) {
-  auto it = map.find(list_key(e.list));
-  if (it != map.end() && it->is_array() && e.index >= 0 && size_t(e.index) < it->size()) (*it)[size_t(e.index)] = value;
+  Json* l = list_of(map, e.list);
+  if (l && e.index >= 0 && size_t(e.index) < l->size()) (*l)[size_t(e.index)] = value;
+}
+
+void put_run(Json& map, const CellRun& r, const Json& value) {
+  Json* l = list_of(map, r.list);
+  if (!l) return;
+  for (const int i : r.indices)
+    if (i >= 0 && size_t(i) < l->size()) write_entry((*l)[size_t(i)], value);
+}
+
+// A run taken in after cells of its own change would be replayed before them: such a run (no edit
+// makes one today) becomes cells, so the order stays the order the edits were made in.
+void runs_as_cells(std::vector<CellRun>& runs, std::vector<CellEdit>& into) {
+  for (const CellRun& r : runs)
+    for (const int i : r.indices) into.push_back({r.list, i, r.before, r.after});
+  runs.clear();
 }
 }  // namespace
 
@@ -42,6 +62,8 @@ void MapChange::absorb(MapChange&& later) {
     objects_before = std::move(later.objects_before);
     pad_tile = std::move(later.pad_tile);
   }
+  if (!cells.empty()) runs_as_cells(later.runs, cells);
+  for (CellRun& r : later.runs) runs.push_back(std::move(r));
   for (CellEdit& e : later.cells) cells.push_back(std::move(e));
   if (later.entities_changed) {
     if (!entities_changed) entities_before = std::move(later.entities_before);
@@ -53,6 +75,7 @@ void MapChange::absorb(MapChange&& later) {
 bool redo_change(Json& map, const MapChange& c) {
   if (!same_level(map, c)) return false;
   if (c.padded) ensure_cells(map, c.pad_tile);
+  for (const CellRun& r : c.runs) put_run(map, r, r.after);
   for (const CellEdit& e : c.cells) put_cell(map, e, e.after);
   if (c.entities_changed) put_key(map, "entities", c.entities_after);
   return true;
@@ -62,6 +85,7 @@ bool undo_change(Json& map, const MapChange& c) {
   if (!same_level(map, c)) return false;
   if (c.entities_changed) put_key(map, "entities", c.entities_before);
   for (auto it = c.cells.rbegin(); it != c.cells.rend(); ++it) put_cell(map, *it, it->before);
+  for (auto it = c.runs.rbegin(); it != c.runs.rend(); ++it) put_run(map, *it, it->before);
   if (c.padded) {
     put_key(map, "ground", c.ground_before);
     put_key(map, "objects", c.objects_before);
@@ -91,6 +115,17 @@ bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec) {
   if (rec) rec->cells.push_back({list, i, cell, value});
   cell = std::move(value);
   return true;
+}
+
+void write_entry(Json& cell, const Json& value) {
+  if (cell.is_string() && value.is_string())
+    *cell.get_ptr<std::string*>() = *value.get_ptr<const std::string*>();
+  else
+    cell = value;
+}
+
+void note_run(MapChange* rec, CellRun run) {
+  if (rec && !run.indices.empty() && run.before != run.after) rec->runs.push_back(std::move(run));
 }
 
 Json& entities_for_edit(Json& map, MapChange* rec) {

@@ -162,7 +162,9 @@ const QImage& TextureCache::_sprite_tex(const QString& ref) {
   if (const QImage* img = _lookup(key)) return *img;
   // An empty reference names no sprite: it must not pick up the picture of any placeable lacking one.
   const Json* carrier = doc_.sprite_index.find(doc_.placeables, ref);
-  const QString source = carrier ? jr::text(*carrier, "svg") : QString();
+  QString source = carrier ? jr::text(*carrier, "svg") : QString();
+  // The palette's own sprites (the house kit's coin and heart) draw what no placeable carries.
+  if (source.isEmpty() && !ref.isEmpty()) source = svg_of(doc_, "sprites", ref);
   // A character's reference describes its own image, so it draws even without its placeable.
   if (source.isEmpty()) return _decode_now(key, char_sprite_svg(ref));
   return _texture(key, source);

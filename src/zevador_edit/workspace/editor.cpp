@@ -9,6 +9,7 @@
 #include "zevador_edit/model/mode_info.h"
 #include "zevador_edit/shelf/bottom.h"
 #include "zevador_edit/shelf/inspector.h"
+#include "zevador_edit/shelf/person_panel.h"
 #include "zevador_edit/workspace/close.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/flat_panel.h"
@@ -186,9 +187,11 @@ void Editor::flush() {
       shelf::_mark_held(model_, slots_[size_t(Region::Lead)]->content());
       shelf::_mark_held(model_, slots_[size_t(Region::Cards)]->content());
     }
-    // Another card's texts are written into the inspector; actions are built with it.
-    if (a & Aspect::Mode ||
-        (a & Aspect::Inspector && !shelf::show_in_place(slots_[size_t(Region::Inspector)]->content(), model_.inspector)))
+    // Another card's texts are written in place; actions and a person's fields are built with it.
+    QWidget* inspector = slots_[size_t(Region::Inspector)]->content();
+    const bool person_stale =
+        a & (Aspect::Selection | Aspect::Level | Aspect::Inspector) && shelf::person_panel_stale(inspector, model_);
+    if (a & Aspect::Mode || person_stale || (a & Aspect::Inspector && !shelf::show_in_place(inspector, model_.inspector)))
       rebuild(Region::Inspector);
   } else if (a & (Aspect::Mode | Aspect::Side)) {
     rebuild(Region::Side);
