@@ -24,7 +24,7 @@ TEST_F(EndToEnd, KilledAppReopensTheGameWithTheEditMarkedChanged) {
   ASSERT_TRUE(cred::wait_for_writes(5000));
   const std::string token = svc.login(kMail, kPass);
   const QString game = jr::text(jr::list(svc.call("GET", "/api/projects", Json(), token).body, "projects").at(0), "id");
-  const QString file = RecoveryStore(kMail, game).path();
+  const QString file = RecoveryStore(recovery::Key::of(svc.site(), kMail, game)).path();
 
   QTemporaryDir home;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -28,7 +28,7 @@ TEST_F(SaveFlowTest, SwitchSavesReloadsAndStartsTheCanvasAfresh) {
   QPushButton* top = ed->findChild<QPushButton*>(QStringLiteral("pill_top"));
   ASSERT_NE(top, nullptr);
   QTest::mouseClick(top, Qt::LeftButton);
-  EXPECT_EQ(status_text(*ed), u"Saving...");
+  EXPECT_EQ(status_text(*ed), unsaved(QStringLiteral("Saving...")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(*ed) == u"Now in Top-down view."; }, 10000)) << status_text(*ed).toStdString();
   EXPECT_EQ(ed->model().doc.template_, u"top");
   EXPECT_EQ(jr::str(ed->model().doc.def, "template"), "top");
@@ -60,7 +60,7 @@ TEST_F(SaveFlowTest, ActivePillAndABusyEditorDoNothing) {
   QSignalSpy ended(&ed.model(), &EditorModel::save_ended);
   workspace::_save(ed.model());
   workspace::_switch_template(ed.model(), QStringLiteral("top"));
-  EXPECT_EQ(status_text(ed), u"Saving...");
+  EXPECT_EQ(status_text(ed), unsaved(QStringLiteral("Saving...")));
   EXPECT_EQ(jr::str(ed.model().doc.def, "template"), "iso");
   ASSERT_TRUE(ended.wait(5000));
   QTest::qWait(50);
@@ -76,7 +76,8 @@ TEST_F(SaveFlowTest, EditDuringTheReloadIsKeptAndStaysUnsaved) {
   workspace::_switch_template(ed.model(), QStringLiteral("top"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return stall.puts() == 1 && !ed.model().busy; }, 5000));
   retitle(ed, QStringLiteral("Typed while reloading"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == u"Now in Top-down view."; }, 5000)) << status_text(ed).toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == unsaved(QStringLiteral("Now in Top-down view.")); }, 5000))
+      << status_text(ed).toStdString();
   EXPECT_EQ(jr::str(ed.model().doc.def, "title"), "Typed while reloading");
   EXPECT_EQ(ed.model().doc.template_, u"top");
   EXPECT_TRUE(ed.model().doc.dirty());
@@ -102,7 +103,8 @@ TEST_P(SwitchFails, SaysSoAndKeepsTheOldArt) {
   Editor& ed = *l->_editor;
   ed.model().canvas.cam = QPointF(12, 7);
   workspace::_switch_template(ed.model(), QStringLiteral("top"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == QString::fromLatin1(c.text); }, 5000))
+  const QString text = c.dirty ? unsaved(QString::fromLatin1(c.text)) : QString::fromLatin1(c.text);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == text; }, 5000))
       << status_text(ed).toStdString();
   QTest::qWait(50);
   EXPECT_EQ(jr::str(ed.model().doc.def, "template"), c.def_template);
