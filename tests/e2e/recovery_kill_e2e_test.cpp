@@ -22,7 +22,16 @@ struct Pick {
   const char* status;   // how the status line begins
 };
 
-class KilledApp : public EndToEnd, public ::testing::WithParamInterface<Pick> {};
+// The rows run one after another in one test: the app signs in through the one credential entry
+// the real program uses, which two tests at once would share.
+const Pick kPicks[] = {
+    {"recoveredCopy", "KEEP MY RECOVERED COPY", "Survived the kill", "Your recovered copy is saved."},
+    {"newerSave", "OPEN THE NEWER SAVE", "Changed elsewhere", "Opened the newer save."}};
+
+class KilledApp : public EndToEnd {
+ public:
+  void run(const Pick& pick);
+};
 
 std::vector<std::string> kept_titles(const ServiceFixture& svc, const std::string& token, const QString& game) {
   const std::string path = "/api/projects/" + game.toStdString() + "/versions";
@@ -37,8 +46,7 @@ bool holds(const std::vector<std::string>& titles, const std::string& t) {
   return std::find(titles.begin(), titles.end(), t) != titles.end();
 }
 
-TEST_P(KilledApp, ReopensWithTheQuestionAndKeepsBothCopies) {
-  const Pick pick = GetParam();
+void KilledApp::run(const Pick& pick) {
   ServiceFixture svc;
   ASSERT_TRUE(svc.ok());
   // Every call of both apps passes the relay, which notes the tokens the killed one held.
@@ -121,9 +129,14 @@ TEST_P(KilledApp, ReopensWithTheQuestionAndKeepsBothCopies) {
   EXPECT_EQ(ed.model().question, EditorModel::Question::none);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, KilledApp, ::testing::Values(
-    Pick{"recoveredCopy", "KEEP MY RECOVERED COPY", "Survived the kill", "Your recovered copy is saved."},
-    Pick{"newerSave", "OPEN THE NEWER SAVE", "Changed elsewhere", "Opened the newer save."}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_F(KilledApp, ReopensWithTheQuestionAndKeepsBothCopiesWhicheverIsChosen) {
+  for (const Pick& pick : kPicks) {
+    SCOPED_TRACE(pick.name);
+    run(pick);
+    if (HasFatalFailure()) return;
+    cred::write_token(QString());
+    cred::wait_for_writes(5000);
+  }
+}
 
 }  // namespace

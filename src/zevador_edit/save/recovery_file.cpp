@@ -1,7 +1,8 @@
 #include "zevador_edit/save/recovery_file.h"
 
+#include "common/text.h"
+
 #include <QCryptographicHash>
-#include <QLocale>
 #include <QUrl>
 
 namespace recovery {
@@ -125,13 +126,7 @@ Json apply_recovered(Json payload, const Recovered& rec) {
   return payload;
 }
 
-QString written_when(const QDateTime& written, const QDateTime& now) {
-  // Hours and minutes are enough for work lost minutes ago; an older file also names its day so
-  // "09:30" is not read as this morning. Fixed English words and a 24-hour clock, like the rest of the UI.
-  const QDateTime local = written.toLocalTime();
-  const bool today = local.date() == now.toLocalTime().date();
-  return QLocale::c().toString(local, today ? QStringLiteral("HH:mm") : QStringLiteral("d MMM HH:mm"));
-}
+QString written_when(const QDateTime& written, const QDateTime& now) { return when_label(written, now); }
 
 QString recovered_status(const QDateTime& written, const QDateTime& now) {
   return QStringLiteral("Recovered unsaved changes from ") + written_when(written, now) + QStringLiteral(". SAVE keeps them.");
