@@ -1,0 +1,117 @@
+// Keeping unsaved work of a 1 MB game: what the UI thread spends per recovery write (the snapshot
+// of what changed) against what it spent before (the whole body built and written on it), and
+// what the writer's thread does with a snapshot. Each phase times only itself.
+#include "common/json_read.h"
+#include "sample/sample_project.h"
+#include "zevador_edit/document/body_snapshot.h"
+#include "zevador_edit/document/document.h"
+#include "zevador_edit/document/save_body.h"
+#include "zevador_edit/save/recovery_file.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// About 1 MB of JSON: the sample with many 64 x 64 levels, as bench_document makes it.
+Json big_payload() {
+  Json p = sample::_smoke_data(true);
+  Json level = p["def"]["maps"][0];
+  level["w"] = 64;
+  level["h"] = 64;
+  level["ground"] = Json::array();
+  level["objects"] = Json::array();
+  for (int i = 0; i < 64 * 64; ++i) {
+    level["ground"].push_back("grass");
+    level["objects"].push_back(i % 8 == 0 ? Json{{"obj", "house"}, {"rot", i % 4}} : Json(nullptr));
+  }
+  while (jr::dump(p).size() < 1000000) p["def"]["maps"].push_back(level);
+  return p;
+}
+
+const recovery::Key kKey{QStringLiteral("http://127.0.0.1:8787"), QStringLiteral("maker@example.com"), QStringLiteral("g")};
+
+struct Game {
+  Document doc;
+  BodySnapshotter snaps;
+  BodyTexts texts;
+  int n = 0;
+  Game() {
+    doc.setup("g", big_payload());
+    texts.text(snaps.take(doc));  // the writer has seen the game once, as after the first write
+  }
+  void paint() {
+    Json& level = doc.maps()[5];
+    level["ground"][size_t(++n % 4096)] = n % 2 ? "sand" : "grass";
+    doc.touch_level(level);
+  }
+  void retitle() {
+    doc.def["title"] = "Title " + std::to_string(++n);
+    doc.touch_rest();
+  }
+};
+}  // namespace
+
+// Before: the UI thread built the whole body and its file's text at every write.
+static void BM_UiThreadBefore_WholeBody(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.paint();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(recovery::encode(kKey, save_body(g.doc), 3, 1));
+  }
+}
+BENCHMARK(BM_UiThreadBefore_WholeBody)->Unit(benchmark::kMillisecond);
+
+static void BM_UiThread_SnapshotAfterAPaint(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.paint();
+    state.ResumeTiming();
+    BodySnapshot s = g.snaps.take(g.doc);
+    state.PauseTiming();
+    g.texts.text(std::move(s));
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UiThread_SnapshotAfterAPaint)->Unit(benchmark::kMicrosecond);
+
+static void BM_UiThread_SnapshotAfterATitle(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.retitle();
+    state.ResumeTiming();
+    BodySnapshot s = g.snaps.take(g.doc);
+    state.PauseTiming();
+    g.texts.text(std::move(s));
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UiThread_SnapshotAfterATitle)->Unit(benchmark::kMicrosecond);
+
+// The first snapshot of an editor copies every part; the editor takes it when the game opens.
+static void BM_UiThread_FirstSnapshot(benchmark::State& state) {
+  Document doc;
+  doc.setup("g", big_payload());
+  for (auto _ : state) {
+    BodySnapshotter fresh;
+    benchmark::DoNotOptimize(fresh.take(doc));
+  }
+}
+BENCHMARK(BM_UiThread_FirstSnapshot)->Unit(benchmark::kMillisecond);
+
+// The writer's thread: the body's text from a snapshot after a paint, and the file's text.
+static void BM_WriterThread_TextAfterAPaint(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.paint();
+    BodySnapshot s = g.snaps.take(g.doc);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(recovery::encode(kKey, g.texts.text(std::move(s)), 3, 1));
+  }
+}
+BENCHMARK(BM_WriterThread_TextAfterAPaint)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
