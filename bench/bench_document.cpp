@@ -1,7 +1,7 @@
 // Opening and saving a large game, phase by phase: parsing the answer, setup, the document's
-// destruction (when the editor closes) and the save body. Each phase times only itself.
-#include "common/json_read.h"
-#include "sample/sample_project.h"
+// destruction (when the editor closes) and the save body. Each phase times only itself. Then the
+// hostile texts of the service's tests, which must parse (or be refused) as fast as any text.
+#include "json_inputs.h"
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/document/save_body.h"
 
@@ -10,24 +10,16 @@
 #include <optional>
 
 namespace {
-// About 1 MB of JSON: the sample with many 64 x 64 levels.
-Json big_payload() {
-  Json p = sample::_smoke_data(true);
-  Json level = p["def"]["maps"][0];
-  level["w"] = 64;
-  level["h"] = 64;
-  level["ground"] = Json::array();
-  level["objects"] = Json::array();
-  for (int i = 0; i < 64 * 64; ++i) {
-    level["ground"].push_back("grass");
-    level["objects"].push_back(i % 8 == 0 ? Json{{"obj", "house"}, {"rot", i % 4}} : Json(nullptr));
+// One parse of text, its tree's destruction not counted.
+void parse_text(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    std::optional<Json> j = jr::parse(text);
+    benchmark::DoNotOptimize(*j);
+    state.PauseTiming();
+    j.reset();
+    state.ResumeTiming();
   }
-  while (jr::dump(p).size() < 1000000) p["def"]["maps"].push_back(level);
-  return p;
-}
-const std::string& payload_text() {
-  static const std::string text = jr::dump(big_payload());
-  return text;
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 }  // namespace
 
@@ -35,26 +27,31 @@ const std::string& payload_text() {
 static void BM_SetupFromText(benchmark::State& state) {
   for (auto _ : state) {
     Document d;
-    d.setup("g", jr::parse(payload_text()));
+    d.setup("g", jr::parse(game_text()));
     benchmark::DoNotOptimize(d.def);
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(payload_text().size()));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(game_text().size()));
 }
 BENCHMARK(BM_SetupFromText)->Unit(benchmark::kMillisecond);
 
-static void BM_ParseOnly(benchmark::State& state) {
+// What opening costs before the editor draws: parse and setup, the destruction not counted.
+static void BM_ParseAndSetup(benchmark::State& state) {
   for (auto _ : state) {
-    std::optional<Json> j = jr::parse(payload_text());
-    benchmark::DoNotOptimize(*j);
+    std::optional<Document> d(std::in_place);
+    d->setup("g", jr::parse(game_text()));
+    benchmark::DoNotOptimize(d->def);
     state.PauseTiming();
-    j.reset();
+    d.reset();
     state.ResumeTiming();
   }
 }
+BENCHMARK(BM_ParseAndSetup)->Unit(benchmark::kMillisecond);
+
+static void BM_ParseOnly(benchmark::State& state) { parse_text(state, game_text()); }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
 static void BM_SetupOnly(benchmark::State& state) {
-  const Json payload = jr::parse(payload_text());
+  const Json payload = jr::parse(game_text());
   for (auto _ : state) {
     state.PauseTiming();
     Json copy = payload;
@@ -71,7 +68,7 @@ static void BM_SetupOnly(benchmark::State& state) {
 BENCHMARK(BM_SetupOnly)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 static void BM_DestroyOnly(benchmark::State& state) {
-  const Json payload = jr::parse(payload_text());
+  const Json payload = jr::parse(game_text());
   for (auto _ : state) {
     state.PauseTiming();
     std::optional<Document> d(std::in_place);
@@ -84,9 +81,20 @@ BENCHMARK(BM_DestroyOnly)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 static void BM_SaveBodyText(benchmark::State& state) {
   Document d;
-  d.setup("g", jr::parse(payload_text()));
+  d.setup("g", jr::parse(game_text()));
   for (auto _ : state) benchmark::DoNotOptimize(save_body_text(d));
 }
 BENCHMARK(BM_SaveBodyText)->Unit(benchmark::kMillisecond);
+
+static void BM_ParseManyKeys(benchmark::State& state) { parse_text(state, many_keys_text()); }
+BENCHMARK(BM_ParseManyKeys)->Unit(benchmark::kMillisecond);
+static void BM_ParseStdHashCollisions(benchmark::State& state) { parse_text(state, std_hash_collisions_text()); }
+BENCHMARK(BM_ParseStdHashCollisions)->Unit(benchmark::kMillisecond);
+static void BM_ParseKnownKeyCollisions(benchmark::State& state) { parse_text(state, known_key_collisions_text()); }
+BENCHMARK(BM_ParseKnownKeyCollisions)->Unit(benchmark::kMillisecond);
+static void BM_ParseDeepLists(benchmark::State& state) { parse_text(state, deep_lists_text()); }
+BENCHMARK(BM_ParseDeepLists)->Unit(benchmark::kMillisecond);
+static void BM_ParseTooDeep(benchmark::State& state) { parse_text(state, too_deep_text()); }
+BENCHMARK(BM_ParseTooDeep)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

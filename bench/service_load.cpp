@@ -1,9 +1,12 @@
 // service_load: a closed-loop HTTP load client for the local service. N keep-alive connections,
-// spread over one or more instances, each sends the same request again as soon as its answer is
-// in, for a fixed time; prints answers a second, the median and the 99th percentile.
+// spread over one or more instances, each sends its request again as soon as its answer is in,
+// for a fixed time; prints answers a second, the median and the 99th percentile.
 //
 //   service_load --target 127.0.0.1:8787 [--target ...] --conns 8 --seconds 5
 //     --method GET --path /api/projects --header 'Authorization: Bearer ...' [--body-file F]
+//     [--paths-file F] [--tokens-file F]
+// With a paths or tokens file (one a line), connection i uses line i (modulo their number), as
+// many users would: each their own game, each their own account.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -35,8 +38,16 @@ struct Plan {
   int conns = 8;
   double seconds = 5;
   std::string method = "GET", path = "/", body;
-  std::vector<std::string> headers;
+  std::vector<std::string> headers, paths, tokens;
 };
+
+std::vector<std::string> lines_of(const std::string& file) {
+  std::ifstream f(file);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(f, line);)
+    if (!line.empty()) out.push_back(line);
+  return out;
+}
 
 struct Tally {
   std::vector<double> ms;  // latency of each answer
@@ -94,18 +105,21 @@ int read_answer(int fd, std::string& buf, bool& closing) {
   return status;
 }
 
-std::string request_text(const Plan& p, const Target& t) {
+std::string request_text(const Plan& p, const Target& t, size_t conn) {
   std::ostringstream r;
-  r << p.method << ' ' << p.path << " HTTP/1.1\r\nHost: " << t.host << ':' << t.port << "\r\n";
+  const std::string& path = p.paths.empty() ? p.path : p.paths[conn % p.paths.size()];
+  r << p.method << ' ' << path << " HTTP/1.1\r\nHost: " << t.host << ':' << t.port << "\r\n";
   for (const std::string& h : p.headers) r << h << "\r\n";
+  if (!p.tokens.empty()) r << "Authorization: Bearer " << p.tokens[conn % p.tokens.size()] << "\r\n";
   if (!p.body.empty() || p.method == "POST" || p.method == "PUT")
     r << "Content-Type: application/json\r\nContent-Length: " << p.body.size() << "\r\n";
   r << "\r\n" << p.body;
   return r.str();
 }
 
-void run_connection(const Plan& p, const Target& t, Clock::time_point end, Tally& tally) {
-  const std::string req = request_text(p, t);
+void run_connection(const Plan& p, size_t conn, Clock::time_point end, Tally& tally) {
+  const Target& t = p.targets[conn % p.targets.size()];
+  const std::string req = request_text(p, t, conn);
   std::string buf;
   int fd = -1;
   while (Clock::now() < end) {
@@ -146,7 +160,9 @@ bool parse(int argc, char** argv, Plan& p) {
     else if (k == "--body-file") {
       std::ifstream f(v, std::ios::binary);
       p.body.assign(std::istreambuf_iterator<char>(f), {});
-    } else return false;
+    } else if (k == "--paths-file") p.paths = lines_of(v);
+    else if (k == "--tokens-file") p.tokens = lines_of(v);
+    else return false;
   }
   return !p.targets.empty() && p.conns > 0 && argc % 2 == 1;
 }
@@ -156,7 +172,7 @@ int main(int argc, char** argv) {
   Plan p;
   if (!parse(argc, argv, p)) {
     std::cerr << "usage: service_load --target HOST:PORT [--target ...] [--conns N] [--seconds S] [--method M]\n"
-                 "       [--path P] [--header 'K: V' ...] [--body-file F]\n";
+                 "       [--path P] [--header 'K: V' ...] [--body-file F] [--paths-file F] [--tokens-file F]\n";
     return 2;
   }
   std::vector<Tally> tallies(size_t(p.conns));
@@ -164,8 +180,7 @@ int main(int argc, char** argv) {
   const auto start = Clock::now();
   const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(p.seconds));
   for (int c = 0; c < p.conns; ++c)
-    threads.emplace_back(run_connection, std::cref(p), std::cref(p.targets[size_t(c) % p.targets.size()]), end,
-                         std::ref(tallies[size_t(c)]));
+    threads.emplace_back(run_connection, std::cref(p), size_t(c), end, std::ref(tallies[size_t(c)]));
   for (auto& t : threads) t.join();
   const double secs = std::chrono::duration<double>(Clock::now() - start).count();
   Tally all;

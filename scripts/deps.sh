@@ -6,7 +6,7 @@ PKGS="cmake ninja-build g++ pkg-config \
   nlohmann-json3-dev libboost1.81-dev libcpp-httplib-dev libsqlite3-dev libsodium-dev \
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-symbola \
   gnome-keyring dbus dbus-x11 libsecret-tools xvfb webp libpng-dev libisal-dev \
-  chromium chromium-driver nodejs"
+  chromium chromium-driver nodejs postgresql libpq-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

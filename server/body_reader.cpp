@@ -47,6 +47,11 @@ int64_t BodyReader::whole(const std::string& key, int64_t lo, int64_t hi) {
   return n;
 }
 
+std::optional<int64_t> BodyReader::optional_whole(const std::string& key, int64_t lo, int64_t hi) {
+  if (!jr::at(body_, key)) return std::nullopt;
+  return whole(key, lo, hi);
+}
+
 bool BodyReader::truth(const std::string& key, bool def) {
   const Json* v = jr::at(body_, key);
   if (!v) return def;

@@ -15,6 +15,8 @@ class BodyReader {
   std::optional<std::string> optional_text(const std::string& key, size_t max_chars);
   /// A whole number within [lo, hi]; a fraction or text is an error.
   int64_t whole(const std::string& key, int64_t lo, int64_t hi);
+  /// A whole number within [lo, hi] that may be absent (nullopt).
+  std::optional<int64_t> optional_whole(const std::string& key, int64_t lo, int64_t hi);
   /// A truth value; def when absent.
   bool truth(const std::string& key, bool def);
   /// An object field that may be absent (nullptr).

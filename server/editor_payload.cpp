@@ -2,13 +2,10 @@
 
 #include "server/crypto.h"
 #include "server/house_kit.h"
+#include "server/http_util.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <mutex>
-#include <string_view>
 
 namespace {
 Json empty_studio() {
@@ -42,11 +39,15 @@ Json placeables_of(const std::vector<OwnedAsset>& owned, const Json& studio) {
 
 namespace {
 enum CharKind : uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kControl };
+}  // namespace
 
 // The stored def and palette are the service's own jr::dump text of an object, so they are passed
 // on as they are: parsing 1 MB only to write the same text again cost most of a large game's
 // answer (a full validating pass costs as much). This scan, one pass without allocating, guards
-// against a row cut short or garbled: one object, its brackets matched outside strings.
+// against a row cut short or garbled: one object, its brackets matched outside strings. It is not
+// remembered between answers: a digest that could stand for a text (BLAKE2b, 1.9 ms a megabyte)
+// costs more than the scan itself (0.7 to 0.9 ms), and nothing kept can go stale beside another
+// instance's writes.
 bool is_object_text(const std::string& t) {
   static const auto kinds = [] {
     std::array<uint8_t, 256> k{};
@@ -77,56 +78,44 @@ bool is_object_text(const std::string& t) {
   return open.empty() && !in_string;
 }
 
-// A game is read far more often than it is written, and the scan costs a millisecond a megabyte:
-// a large text that passed is remembered by its hash and length (hashing is six times faster than
-// the scan), so answering the same stored text again skips the scan.
-bool is_checked_object_text(const std::string& t) {
-  constexpr size_t kRemembered = 64, kWorthIt = 4096;
-  static std::mutex mu;
-  static std::array<std::pair<size_t, size_t>, kRemembered> passed{};
-  static size_t next = 0;
-  if (t.size() < kWorthIt) return is_object_text(t);
-  const std::pair<size_t, size_t> key{std::hash<std::string_view>{}(t), t.size()};
-  {
-    std::lock_guard lock(mu);
-    if (std::find(passed.begin(), passed.end(), key) != passed.end()) return true;
-  }
-  if (!is_object_text(t)) return false;
-  std::lock_guard lock(mu);
-  passed[next++ % kRemembered] = key;
-  return true;
-}
-}  // namespace
-
 std::string object_text(const std::string& stored) {
-  return is_checked_object_text(stored) ? stored : jr::dump(jr::parse_object(stored));
+  return is_object_text(stored) ? stored : jr::dump(parse_stored(stored));
 }
 
-std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
-  const Json studio = jr::parse_object(g.studio);
-  // An empty palette (no key at all) is served as the house palette of the game's template.
-  const bool own_palette = is_checked_object_text(g.palette) && g.palette.find('"') != std::string::npos;
-  const std::string def = is_checked_object_text(g.def) ? std::string() : jr::dump(jr::parse_object(g.def));
-  static const std::string kNone;
-  const std::string& kit_palette = own_palette ? kNone : house_palette_text(g.template_id);
+ServedGame serve(Game g) {
+  ServedGame out;
+  out.studio = parse_stored(g.studio);
+  out.studio_text = jr::dump(out.studio);
+  // An empty palette (no key at all) is served as the house palette of the game's template, which
+  // every game shares and is not copied into each.
+  out.own_palette = is_object_text(g.palette) && g.palette.find('"') != std::string::npos;
+  if (out.own_palette) out.palette = std::move(g.palette);
+  out.def = is_object_text(g.def) ? std::move(g.def) : jr::dump(parse_stored(g.def));
+  g.def.clear(), g.palette.clear(), g.studio.clear();
+  out.game = std::move(g);
+  return out;
+}
+
+std::string editor_payload_text(const ServedGame& s, const std::vector<OwnedAsset>& owned) {
+  const Game& g = s.game;
+  const std::string& palette = s.own_palette ? s.palette : house_palette_text(g.template_id);
   // The same fields, in the same order, as the parsed payload would be written with.
   const std::string head = jr::dump(Json{{"name", g.name}, {"template", g.template_id}});
-  const std::string placeables = jr::dump(Json{{"placeables", placeables_of(owned, studio)}});
+  const std::string placeables = jr::dump(Json{{"placeables", placeables_of(owned, s.studio)}});
   // The presets are the same for every game, written once.
   const std::string& presets = house_presets_text();
   const std::string tail =
       jr::dump(Json{{"published", g.published}, {"updatedAt", g.updated_at}, {"revision", g.revision}});
-  const std::string studio_text = jr::dump(studio);
   std::string out;
-  out.reserve(head.size() + g.def.size() + def.size() + studio_text.size() + g.palette.size() + kit_palette.size() +
-              placeables.size() + presets.size() + tail.size() + 32);
+  out.reserve(head.size() + s.def.size() + s.studio_text.size() + palette.size() + placeables.size() +
+              presets.size() + tail.size() + 32);
   out.append(head, 0, head.size() - 1);
   out += ",\"def\":";
-  out += def.empty() ? g.def : def;
+  out += s.def;
   out += ",\"studio\":";
-  out += studio_text;
+  out += s.studio_text;
   out += ",\"palette\":";
-  out += own_palette ? g.palette : kit_palette;
+  out += palette;
   out += ',';
   out.append(placeables, 1, placeables.size() - 2);
   out += ',';
@@ -136,9 +125,8 @@ std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& ow
   return out;
 }
 
-Json game_palette(const Game& g) {
-  Json own = jr::parse_object(g.palette);
-  return own.empty() ? house_palette(g.template_id) : own;
+std::string editor_payload_text(const Game& g, const std::vector<OwnedAsset>& owned) {
+  return editor_payload_text(serve(g), owned);
 }
 
 Game new_game(const std::string& name, const Json& def, bool published, int64_t now) {

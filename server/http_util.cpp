@@ -1,5 +1,7 @@
 #include "server/http_util.h"
 
+#include "server/service.h"
+
 #include <chrono>
 
 void send_json(http::Response& res, int status, const Json& body) { send_json_text(res, status, jr::dump(body)); }
@@ -14,11 +16,23 @@ void send_error(http::Response& res, int status, const std::string& message) {
   send_json(res, status, Json{{"error", message}});
 }
 
-bool read_body(const http::Request& req, http::Response& res, Json& out) {
-  out = req.body.empty() ? Json::object() : jr::parse(req.body);
+bool read_body(const http::Request& req, http::Response& res, Json& out, size_t tree_budget) {
+  jr::ParseError why = jr::ParseError::none;
+  out = req.body.empty() ? Json::object() : jr::parse_within(req.body, tree_budget, &why);
   if (out.is_object()) return true;
-  send_error(res, 400, out.is_discarded() ? "the body is not valid JSON, or nested deeper than " + std::to_string(jr::kMaxDepth) : "the body must be a JSON object");
+  switch (why) {
+    case jr::ParseError::none: send_error(res, 400, "the body must be a JSON object"); break;
+    case jr::ParseError::over_budget: send_error(res, 400, "the body's JSON holds more than this request may read"); break;
+    case jr::ParseError::out_of_memory: send_error(res, 503, "the service is short of memory; try again"); break;
+    default: send_error(res, 400, "the body is not valid JSON, or nested deeper than " + std::to_string(jr::kMaxDepth));
+  }
   return false;
+}
+
+Json parse_stored(const std::string& text) {
+  // A save's body is at most kMaxBody bytes and its tree within tree_budget of that: each part of it too.
+  Json j = jr::parse_within(text, jr::tree_budget(kMaxBody));
+  return j.is_object() ? std::move(j) : Json::object();
 }
 
 std::string bearer_token(const http::Request& req) {

@@ -6,7 +6,7 @@
 #include "server/http_util.h"
 #include "server/options.h"
 #include "server/service.h"
-#include "server/sqlite_store.h"
+#include "server/store_open.h"
 
 #include <algorithm>
 #include <csignal>
@@ -63,6 +63,8 @@ http::Limits limits_of(const Options& o) {
   l.idle = ms(o.idle_ms);
   l.threads = size_t(o.threads);
   l.body_bytes = size_t(o.body_memory_mb) << 20;
+  // A PostgreSQL read waits on the network: it must not hold up the other connections of its loop.
+  l.reads_may_wait = !o.postgres.empty();
   return l;
 }
 
@@ -81,6 +83,8 @@ int serve(Store& store, const Options& o) {
   if (o.demo) std::cout << "demo account: " << kDemoEmail << " password: " << seed_demo(store) << std::endl;
   ServiceConfig cfg{o.site.empty() ? default_site(o, port) : o.site, o.token_ttl, o.device_ttl};
   cfg.history_quota_bytes = o.history_quota_mb << 20;
+  cfg.game_cache_bytes = size_t(o.game_cache_mb) << 20;
+  cfg.trusted_proxies = o.trusted_proxies;
   while (!cfg.site.empty() && cfg.site.back() == '/') cfg.site.pop_back();
   cfg.port = port;
   Service service(store, cfg);
@@ -101,6 +105,9 @@ int serve(Store& store, const Options& o) {
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  // A file grown past the size the system allows fails its write (answered as full storage)
+  // instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   // A large game's answer takes a few buffers of a megabyte or more. Above glibc's default threshold
   // each one is a fresh mapping, faulted in and zeroed page by page on every answer (more than half
   // of its time); kept on the heap they are reused.
@@ -111,8 +118,8 @@ int main(int argc, char** argv) {
   if (!opts) return std::cerr << error << "\n" << usage_text(), 2;
   if (!crypto_start(opts->cheap_hash)) return std::cerr << "libsodium failed to start\n", 1;
   try {
-    SqliteStore store(opts->db);
-    return opts->add_user.empty() ? serve(store, *opts) : add_account(store, *opts);
+    std::unique_ptr<Store> store = open_store(*opts);
+    return opts->add_user.empty() ? serve(*store, *opts) : add_account(*store, *opts);
   } catch (const std::exception& e) {
     std::cerr << "zodaro-service: " << e.what() << "\n";
     return 1;

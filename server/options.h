@@ -2,10 +2,14 @@
 // Command line of zodaro-service.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Options {
   int port = 8787;
-  std::string db;
+  std::string db;            // the SQLite file (--db, or --store=sqlite:PATH)
+  std::string postgres;      // a PostgreSQL address or connection string (--store)
+  long long pg_pool = 16;    // PostgreSQL connections at most
+  long long db_wait_ms = 5000;  // a PostgreSQL statement's answer, at most
   std::string bind = "127.0.0.1";
   std::string site;          // base address named in links; empty: http://<bind>:<port>
   bool demo = false;
@@ -25,6 +29,8 @@ struct Options {
   long long threads = 16;                 // threads that run the handlers
   long long body_memory_mb = 256;         // request bodies being read or handled at once
   long long history_quota_mb = 256;       // kept versions per account
+  long long game_cache_mb = 64;           // games kept ready to answer
+  std::vector<std::string> trusted_proxies;  // --trusted-proxy ADDR, once for each
 };
 
 /// Parses argv; on a bad command line gives nullopt and a one-line reason in error.

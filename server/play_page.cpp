@@ -39,6 +39,10 @@ std::string field(const Json& j, const char* key, int chars, const std::string& 
   return v && v->is_string() ? play::cut(v, chars) : def;
 }
 
+// Stands for the nonce while the page is laid out; its first place is ours, since every text
+// before it is escaped (no raw '<').
+constexpr char kNonceMark[] = "<nonce>";
+
 std::string script() {
   return std::string("(function () {\n\"use strict\";\n") + kPlayArt + kPlayView + kPlayWorld + kPlayScript + "})();\n";
 }
@@ -51,6 +55,11 @@ std::string play_page_csp(const std::string& nonce) {
 
 std::string play_page(const std::string& name, const Json& def, const Json& palette, const std::string& nonce,
                       bool preview) {
+  const PlayPageParts parts = play_page_parts(name, def, palette, preview);
+  return parts.before + nonce + parts.after;
+}
+
+PlayPageParts play_page_parts(const std::string& name, const Json& def, const Json& palette, bool preview) {
   const Json& screen = jr::object(def, "titleScreen");
   // The editor's limits on these texts, so a stored text of any length keeps the layout.
   const Json stored_name = name;
@@ -70,7 +79,8 @@ std::string play_page(const std::string& name, const Json& def, const Json& pale
           "<div id=\"talk\" class=\"panel\" hidden><div id=\"talk-name\"></div><div id=\"talk-line\"></div></div>"
           "<div id=\"toast\" class=\"panel\" hidden></div><div id=\"note\" class=\"panel\"></div></div></div>"
           "<script type=\"application/json\" id=\"game-data\">" +
-          json_for_script(play_data(def, palette)) + "</script><script nonce=\"" + nonce + "\">" + script() +
-          "</script>";
-  return html_page(title, kStyle, body);
+          json_for_script(play_data(def, palette)) + "</script><script nonce=\"";
+  const std::string page = html_page(title, kStyle, body + kNonceMark + "\">" + script() + "</script>");
+  const size_t at = page.find(kNonceMark);
+  return {page.substr(0, at), page.substr(at + sizeof(kNonceMark) - 1)};
 }

@@ -8,5 +8,12 @@
 /// with script_nonce runs.
 std::string play_page(const std::string& name, const Json& def, const Json& palette,
                       const std::string& script_nonce, bool preview);
+
+/// The page around its script's nonce, the same for every request of one revision: the page is
+/// before + nonce + after.
+struct PlayPageParts {
+  std::string before, after;
+};
+PlayPageParts play_page_parts(const std::string& name, const Json& def, const Json& palette, bool preview);
 /// Content security policy of the page: only the script carrying nonce runs.
 std::string play_page_csp(const std::string& script_nonce);

@@ -39,4 +39,8 @@ IfMatch parse_if_match(const std::vector<std::string>& lines) {
   return m;
 }
 
-std::string etag_of(int64_t revision) { return "\"" + std::to_string(revision) + "\""; }
+std::string etag_of(int64_t revision) {
+  std::string tag = std::to_string(revision);
+  tag.insert(0, 1, '"');
+  return tag += '"';
+}

@@ -12,7 +12,7 @@ void login(Service& s, const http::Request& req, http::Response& res) {
   std::string email = normal_email(r.text("email", 254));
   std::string password = r.text("password", 1024);
   if (!r.ok()) return send_error(res, 400, r.error());
-  PasswordCheck c = s.check_password(email, password, req.remote_addr);
+  PasswordCheck c = s.check_password(email, password, s.client_of(req));
   if (c.status == 429) return send_error(res, 429, "too many failed sign-ins; wait a minute");
   if (c.status != 200) return send_error(res, 401, "wrong email or password");
   IssuedSession session = s.issue_session();

@@ -21,7 +21,7 @@ void start(Service& s, const http::Request& req, http::Response& res) {
   Json body;
   if (!read_body(req, res, body)) return;
   const std::string secret = random_token();
-  NewDevice d{token_digest(secret), "", req.remote_addr, now_ms(), 0};
+  NewDevice d{token_digest(secret), "", s.client_of(req), now_ms(), 0};
   d.expires = d.now + s.config().device_ttl_s * 1000;
   for (int attempt = 0; attempt < 4; ++attempt) {
     d.code = random_user_code();

@@ -15,9 +15,9 @@ void list(Service& s, http::Response& res, int64_t user) {
 
 void open(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string id = req.matches[1];
-  auto g = is_id(id) ? s.store().game(user, id) : std::nullopt;
+  auto g = is_id(id) ? s.served_game(user, id) : nullptr;
   if (!g) return send_error(res, 404, "no such game");
-  res.set_header("ETag", etag_of(g->revision));
+  res.set_header("ETag", etag_of(g->game.revision));
   send_json_text(res, 200, editor_payload_text(*g, s.store().owned_assets(user)));
 }
 
@@ -25,7 +25,8 @@ void save(Service& s, const http::Request& req, http::Response& res, int64_t use
   const std::string id = req.matches[1];
   if (!is_id(id)) return send_error(res, 404, "no such game");
   Json body;
-  if (!read_body(req, res, body)) return;
+  // A save carries the whole game: its tree may cost what any document of its size costs.
+  if (!read_body(req, res, body, jr::tree_budget(req.body.size()))) return;
   std::string error;
   auto update = read_save_body(body, error);
   if (!update) return send_error(res, 400, error);

@@ -34,7 +34,7 @@ void link_approve(Service& s, const http::Request& req, http::Response& res) {
   auto again = [&](int status, const std::string& msg) {
     send_html(res, status, link_form_page(typed, email, msg), link_page_csp());
   };
-  PasswordCheck c = s.check_password(email, field(req, "password", 1024), req.remote_addr);
+  PasswordCheck c = s.check_password(email, field(req, "password", 1024), s.client_of(req));
   if (c.status == 429) return again(429, "Too many failed sign-ins. Wait a minute and try again.");
   if (c.status != 200) return again(401, "Wrong email or password.");
   const std::string code = code_of(typed);
@@ -48,13 +48,11 @@ void link_approve(Service& s, const http::Request& req, http::Response& res) {
 
 void play(Service& s, const http::Request& req, http::Response& res) {
   const std::string id = req.matches[1];
-  auto g = is_id(id) ? s.store().public_game(id) : std::nullopt;
+  const auto g = is_id(id) ? s.served_game(0, id) : nullptr;
   if (!g) return send_error(res, 404, "no such game");
+  const auto parts = s.play_page_of(*g, req.has_param("preview"));
   const std::string nonce = random_token();
-  // A game without a palette of its own is played with the house palette of its view, as the
-  // editor is served it.
-  std::string page = play_page(g->name, jr::parse_object(g->def), game_palette(*g), nonce, req.has_param("preview"));
-  send_html(res, 200, page, play_page_csp(nonce));
+  send_html(res, 200, parts->before + nonce + parts->after, play_page_csp(nonce));
 }
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "server/shop_rules.h"
 
 namespace {
-Json listing_json(const Listing& l) {
+Json listing_json(const ListingRow& l) {
   Json frames = Json::array();
   for (int n = 0; n < 4; ++n) frames.push_back("/api/asset/" + l.asset_id + "/" + std::to_string(n));
   return {{"id", l.id},     {"name", l.name}, {"price", l.price}, {"mine", l.mine},  {"owned", l.owned || l.mine},
@@ -22,10 +22,10 @@ bool adult_ok(Service& s, int64_t user) {
 void shelf(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string tag = req.get_param_value("tag");
   const bool adult_shelf = tag == "18plus";
-  if (!tag.empty() && !adult_shelf && !is_sale_shelf(tag)) return send_error(res, 400, "unknown shelf");
+  if (!tag.empty() && !adult_shelf && !shop::is_sale_shelf(tag)) return send_error(res, 400, "unknown shelf");
   const bool ok = adult_ok(s, user);
   Json items = Json::array();
-  for (const Listing& l : s.store().listings(user, adult_shelf ? "" : tag, ok))
+  for (const ListingRow& l : s.store().listings(user, adult_shelf ? "" : tag, ok))
     if (!adult_shelf || l.adult) items.push_back(listing_json(l));
   send_json(res, 200, {{"items", items}, {"adultOk", ok}});
 }
@@ -39,7 +39,7 @@ void confirm_age(Service& s, const http::Request& req, http::Response& res, int6
   std::time_t t = std::time(nullptr);
   std::tm today{};
   gmtime_r(&t, &today);
-  if (!adult_by(year, today))
+  if (!shop::adult_by(year, today))
     return send_json(res, 403, {{"error", "the 18+ shelf is for adults only"}, {"adultOk", false}});
   s.store().set_adult(user);
   send_json(res, 200, {{"adultOk", true}});
@@ -56,11 +56,16 @@ void buy(Service& s, const http::Request& req, http::Response& res, int64_t user
   if (!read_body(req, res, body)) return;
   BodyReader r(body);
   std::string listing = r.text("listingId", 64);
+  // The price the buyer saw, when the app sends it: a listing re-priced since is not charged.
+  const std::optional<int64_t> seen = r.optional_whole("price", 0, 1000000000);
   bool project = project_ok(s, r, user);
   if (!r.ok()) return send_error(res, 400, r.error());
   if (!project) return send_error(res, 404, "no such game");
-  Charge c = is_id(listing) ? s.store().buy(user, listing, purchase_terms) : Charge::refused(Outcome::NotFound);
+  auto terms = [seen](const Sale& sale) { return shop::purchase_terms(sale, seen); };
+  Charge c = is_id(listing) ? s.store().buy(user, listing, terms) : Charge::refused(Outcome::NotFound);
   if (c.outcome == Outcome::NotFound) return send_error(res, 404, "no such listing");
+  if (c.outcome == Outcome::Changed)
+    return send_json(res, 409, {{"error", "the price of this sprite has changed since you saw it"}, {"price", c.price}});
   if (c.outcome == Outcome::Short)
     return send_json(res, 402, {{"error", "not enough Brassbits"}, {"price", c.price}});
   send_json(res, 200, {{"sprite", "img:" + c.asset_id}, {"name", c.name}, {"marker", asset_marker(c.asset_id)},
@@ -73,11 +78,11 @@ std::optional<ListingInput> read_listing(BodyReader& r) {
   in.asset_id = r.text("assetId", 64);
   in.name = r.text("name", 60, false);
   if (in.name.empty()) in.name = "Sprite";
-  in.price = r.whole("price", 0, 100000);
+  in.price = r.whole("price", 0, 500);
   in.tag = r.text("tag", 32);
   in.adult = r.truth("adult", false);
   in.desc = r.text("desc", 140, false);
-  if (r.ok() && !is_sale_shelf(in.tag)) return std::nullopt;
+  if (r.ok() && !shop::is_sale_shelf(in.tag)) return std::nullopt;
   return in;
 }
 
@@ -89,6 +94,7 @@ void sell(Service& s, const http::Request& req, http::Response& res, int64_t use
   auto in = read_listing(r);
   if (!r.ok()) return send_error(res, 400, r.error());
   if (!in) return send_error(res, 400, "unknown shelf");
+  if (!shop::price_allowed(in->price)) return send_error(res, 400, "\"price\" must be 0 or a whole number from 5 to 500");
   if (!project) return send_error(res, 404, "no such game");
   auto id = is_id(in->asset_id) ? s.store().put_listing(user, *in) : std::nullopt;
   if (!id) return send_error(res, 404, "no sprite of yours has that id");

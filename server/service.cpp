@@ -1,7 +1,10 @@
 #include "server/service.h"
 
+#include "server/client_address.h"
 #include "server/crypto.h"
+#include "server/house_kit.h"
 #include "server/http_util.h"
+#include "server/login_rules.h"
 #include "server/request_rules.h"
 #include "server/routes.h"
 
@@ -79,15 +82,47 @@ http::Handler Service::bearer(BearerHandler h) {
 
 PasswordCheck Service::check_password(const std::string& email, const std::string& password,
                                       const std::string& address) {
-  const auto at = LoginLimiter::Clock::now();
-  if (!limiter_.reserve(email, address, at)) return {429, 0};
+  const int64_t now = now_ms();
+  const auto attempt = store_.take_attempt(email, address, now - kSignInWindowMs, now, admit_sign_in);
+  if (!attempt) return {429, 0};
   auto cred = email.empty() ? std::nullopt : store_.credentials(email);
   if (cred && verify_password(cred->pw_hash, password)) {
-    limiter_.succeeded(email, address, at);
+    store_.give_back_attempt(*attempt);
     return {200, cred->id};
   }
   if (!cred) burn_password_check(password);
   return {401, 0};
+}
+
+std::shared_ptr<const ServedGame> Service::served_game(int64_t owner, const std::string& id) {
+  const auto revision = store_.game_revision(owner, id);
+  if (!revision) return nullptr;
+  if (auto kept = games_.find(id, *revision)) return kept;
+  auto g = owner ? store_.game(owner, id) : store_.public_game(id);
+  if (!g) return nullptr;  // gone since
+  auto served = std::make_shared<const ServedGame>(serve(std::move(*g)));
+  games_.keep(served);
+  return served;
+}
+
+std::shared_ptr<const PlayPageParts> Service::play_page_of(const ServedGame& g, bool preview) {
+  const std::string key = g.game.id + (preview ? "?preview" : "");
+  return play_pages_.find_or_make(
+      key, g.game.revision,
+      [&] {
+        // A game without a palette of its own is played with the house palette of its view, as
+        // the editor is served it.
+        const Json palette = g.own_palette ? parse_stored(g.palette) : house_palette(g.game.template_id);
+        return play_page_parts(g.game.name, parse_stored(g.def), palette, preview);
+      },
+      [](const PlayPageParts& p) { return p.before.size() + p.after.size() + 256; });
+}
+
+std::string Service::client_of(const http::Request& req) const {
+  std::string forwarded;
+  for (auto [it, end] = req.headers.equal_range("X-Forwarded-For"); it != end; ++it)
+    forwarded += (forwarded.empty() ? "" : ",") + it->second;
+  return client_address(req.remote_addr, forwarded, cfg_.trusted_proxies);
 }
 
 IssuedSession Service::issue_session() const {

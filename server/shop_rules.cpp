@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace shop {
+
 bool is_sale_shelf(const std::string& tag) {
   static const std::array<const char*, 7> shelves = {"characters", "creatures", "buildings", "nature",
                                                      "items",      "vehicles",  "other"};
@@ -17,11 +19,16 @@ bool adult_by(int64_t birth_year, const std::tm& today) {
   return year - birth_year == 18 && today.tm_mon == 11 && today.tm_mday == 31;
 }
 
+bool price_allowed(int64_t price) { return price == 0 || (price >= 5 && price <= 500); }
+
 int64_t seller_share(int64_t price) { return price / 2; }
 
-Transfer purchase_terms(const Sale& s) {
+Transfer purchase_terms(const Sale& s, std::optional<int64_t> seen_price) {
   if (!s.found || (s.adult && !s.buyer_adult_ok)) return {Outcome::NotFound};
   if (s.buyer_owns) return {Outcome::Ok};
+  if (seen_price && *seen_price != s.price) return {Outcome::Changed};
   if (s.buyer_coins < s.price) return {Outcome::Short};
   return {Outcome::Ok, s.price, seller_share(s.price)};
 }
+
+}  // namespace shop

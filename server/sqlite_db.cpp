@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 namespace {
 using Why = StoreUnavailable::Why;
@@ -47,11 +48,22 @@ Db::Db(const std::string& path, Use use) : path_(path) {
   }
   struct stat st{};
   if (::stat(path.c_str(), &st) == 0) dev_ = st.st_dev, ino_ = st.st_ino;
-  sqlite3_busy_timeout(db_, 5000);
+  // Reads seldom wait (WAL), and then the usual five seconds; the writer waits until wait_until's
+  // time, five seconds for what it does as it opens.
+  busy_until_ = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  if (use == Use::Read) sqlite3_busy_timeout(db_, 5000);
+  else sqlite3_busy_handler(db_, on_busy, this);
   if (use == Use::Read)
     exec_fixed("PRAGMA query_only=ON;");
   else
     exec_fixed("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;");
+}
+
+int Db::on_busy(void* self, int tries) {
+  const auto until = static_cast<Db*>(self)->busy_until_;
+  if (std::chrono::steady_clock::now() >= until) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(tries < 10 ? 1 : 10));
+  return 1;
 }
 
 Db::~Db() {

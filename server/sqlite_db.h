@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -31,6 +32,9 @@ class Db {
   sqlite3* handle() const { return db_; }
   /// Throws StoreUnavailable unless the path still names the file this connection opened.
   void check_file() const;
+  /// When a lock held by another connection stops being waited for: the statements after this
+  /// give up (busy) at that time rather than after the usual five seconds.
+  void wait_until(std::chrono::steady_clock::time_point t) { busy_until_ = t; }
 
  private:
   friend class Stmt;
@@ -38,8 +42,10 @@ class Db {
   sqlite3_stmt* cached(const std::string& sql);
   void give_back(const std::string& sql);
 
+  static int on_busy(void* self, int tries);
   sqlite3* db_ = nullptr;
   std::string path_;
+  std::chrono::steady_clock::time_point busy_until_{};
   dev_t dev_ = 0;
   ino_t ino_ = 0;
   struct Cached {

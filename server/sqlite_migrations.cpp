@@ -4,8 +4,9 @@
 #include <string>
 
 namespace {
-// Never edit a migration that has shipped: add the next one.
-const std::array<const char*, 3> kMigrations = {
+// Never edit a migration that has shipped: add the next one. One that changes a game's row advances
+// its revision, or instances keep answering what they kept of the old one.
+const std::array<const char*, 4> kMigrations = {
     // 1: accounts, sessions, link codes, games, assets and the store.
     R"(
 CREATE TABLE users(
@@ -71,6 +72,13 @@ INSERT INTO versions(id, game_id, owner_id, revision, saved_at, size, client, na
   SELECT lower(hex(randomblob(16))), id, owner_id, revision, updated_at,
          length(CAST(def AS BLOB)) + length(CAST(studio AS BLOB)), '', name, template, def, studio FROM games;
 )",
+    // 4: sign-in attempts, counted here so that every process sees the same ones.
+    R"(
+CREATE TABLE login_attempts(id INTEGER PRIMARY KEY, email TEXT NOT NULL, address TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE INDEX login_attempts_email ON login_attempts(email, at);
+CREATE INDEX login_attempts_address ON login_attempts(address, at);
+CREATE INDEX login_attempts_at ON login_attempts(at);
+)",
 };
 
 int64_t one_number(Db& db, const std::string& sql) {
@@ -94,9 +102,7 @@ void sqlite_migrate(Db& db, int target) {
     Tx tx(db);  // the write lock, so two programs starting at once apply each step once
     const int at = sqlite_schema_of(db);
     if (at > sqlite_latest_schema())
-      throw std::runtime_error("the database has schema version " + std::to_string(at) +
-                               ", newer than this program knows (" + std::to_string(sqlite_latest_schema()) +
-                               "); run a newer zodaro-service");
+      throw newer_schema(at, sqlite_latest_schema());
     const bool stamped = one_number(db, "PRAGMA user_version") == at;
     if (at >= target && stamped) return;
     const int next = at >= target ? at : at + 1;

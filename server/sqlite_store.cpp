@@ -4,6 +4,7 @@
 
 namespace {
 constexpr size_t kReaders = 4;
+constexpr std::chrono::milliseconds kWriteWait{1500};
 
 // Migrations run before the readers open, so they see the finished schema; gives the path.
 const std::string& migrated(Db& db, const std::string& path) {
@@ -14,9 +15,12 @@ const std::string& migrated(Db& db, const std::string& path) {
 
 SqliteStore::SqliteStore(const std::string& path) : db_(path), readers_(migrated(db_, path), kReaders) {}
 
-std::unique_lock<std::mutex> SqliteStore::write_lock() {
-  std::unique_lock lock(mu_);
+std::unique_lock<std::timed_mutex> SqliteStore::write_lock() {
+  const auto until = std::chrono::steady_clock::now() + kWriteWait;
+  std::unique_lock lock(mu_, until);
+  if (!lock.owns_lock()) throw StoreUnavailable(StoreUnavailable::Why::Busy, "another write holds the database");
   db_.check_file();
+  db_.wait_until(until);
   return lock;
 }
 

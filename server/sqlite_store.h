@@ -1,7 +1,8 @@
 #pragma once
 // The Store on one SQLite file. One writing connection, guarded by a mutex: each write is one
 // transaction, so concurrent purchases and generations serialise and coins always add up. Reads
-// take connections of their own and never wait for a write.
+// take connections of their own and never wait for a write. A write waits at most 1.5 s in all
+// (for the mutex and for a lock another process holds), then answers busy.
 #include "server/sqlite_db.h"
 #include "server/sqlite_readers.h"
 #include "server/store.h"
@@ -24,6 +25,10 @@ class SqliteStore final : public Store {
   std::optional<int64_t> user_of_id_token(const std::string& digest, int64_t now) override;
   std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) override;
 
+  std::optional<int64_t> take_attempt(const std::string& email, const std::string& address, int64_t since,
+                                      int64_t now, const AttemptGate& gate) override;
+  void give_back_attempt(int64_t id) override;
+
   DeviceStart add_device(const NewDevice& d, const DeviceGate& gate) override;
   DeviceState approve_device(const std::string& code, int64_t user_id, int64_t now) override;
   DeviceClaim claim_device(const std::string& secret_digest, int64_t now, const Session& next) override;
@@ -31,6 +36,7 @@ class SqliteStore final : public Store {
   std::vector<GameSummary> games(int64_t user_id) override;
   std::optional<Game> game(int64_t user_id, const std::string& id) override;
   std::optional<Game> public_game(const std::string& id) override;
+  std::optional<int64_t> game_revision(int64_t owner, const std::string& id) override;
   void add_game(int64_t user_id, const Game& g) override;
   SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) override;
   std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) override;
@@ -41,14 +47,16 @@ class SqliteStore final : public Store {
   std::optional<std::string> asset_frame(const std::string& asset_id, int n) override;
   std::vector<OwnedAsset> owned_assets(int64_t user_id) override;
 
-  std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) override;
+  std::vector<ListingRow> listings(int64_t user_id, const std::string& tag, bool with_adult) override;
   std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) override;
   Charge buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) override;
   bool remove_listing(int64_t user_id, const std::string& listing_id) override;
 
  private:
-  /// Takes the writer, once the file is known to be still the one opened (else StoreUnavailable).
-  std::unique_lock<std::mutex> write_lock();
+  /// Takes the writer, once the file is known to be still the one opened, within one bound for
+  /// the wait behind this process's writes and another process's lock together; else
+  /// StoreUnavailable (gone or busy), so no write waits long behind another that waits.
+  std::unique_lock<std::timed_mutex> write_lock();
   void insert_session(int64_t user_id, const Session& s);
   /// Keeps the game's current state as a version (inside a write).
   void keep_version(const std::string& game_id, int64_t now, const std::string& client);
@@ -64,5 +72,5 @@ class SqliteStore final : public Store {
 
   Db db_;
   ReaderPool readers_;
-  std::mutex mu_;
+  std::timed_mutex mu_;
 };

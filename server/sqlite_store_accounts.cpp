@@ -70,6 +70,33 @@ std::optional<int64_t> SqliteStore::rotate_refresh(const std::string& old_digest
   return user_id;
 }
 
+std::optional<int64_t> SqliteStore::take_attempt(const std::string& email, const std::string& address, int64_t since,
+                                                 int64_t now, const AttemptGate& gate) {
+  auto lock = write_lock();
+  Tx tx(db_);
+  Stmt old(db_, "DELETE FROM login_attempts WHERE at < ?1");
+  old.bind(1, since).run();
+  Stmt e(db_, "SELECT COUNT(*) FILTER (WHERE address = ?2), COUNT(*) FROM login_attempts WHERE email = ?1");
+  Stmt a(db_, "SELECT COUNT(*) FROM login_attempts WHERE address = ?1");
+  e.bind(1, email).bind(2, address).step();
+  a.bind(1, address).step();
+  if (!gate({e.whole(0), e.whole(1), a.whole(0)})) {
+    tx.commit();  // the forgetting stands
+    return std::nullopt;
+  }
+  Stmt add(db_, "INSERT INTO login_attempts(email, address, at) VALUES (?1, ?2, ?3)");
+  add.bind(1, email).bind(2, address).bind(3, now).run();
+  const int64_t id = sqlite3_last_insert_rowid(db_.handle());
+  tx.commit();
+  return id;
+}
+
+void SqliteStore::give_back_attempt(int64_t id) {
+  auto lock = write_lock();
+  Stmt s(db_, "DELETE FROM login_attempts WHERE id = ?1");
+  s.bind(1, id).run();
+}
+
 DeviceStart SqliteStore::add_device(const NewDevice& d, const DeviceGate& gate) {
   auto lock = write_lock();
   Tx tx(db_);

@@ -38,6 +38,13 @@ std::optional<Game> SqliteStore::public_game(const std::string& id) {
   return read_game(s);
 }
 
+std::optional<int64_t> SqliteStore::game_revision(int64_t owner, const std::string& id) {
+  auto r = readers_.lease();
+  Stmt s(*r, "SELECT revision FROM games WHERE id = ?1 AND (?2 = 0 OR owner_id = ?2)");
+  if (!s.bind(1, id).bind(2, owner).step()) return std::nullopt;
+  return s.whole(0);
+}
+
 void SqliteStore::add_game(int64_t user_id, const Game& g) {
   auto lock = write_lock();
   Tx tx(db_);

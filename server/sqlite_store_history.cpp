@@ -38,19 +38,23 @@ void SqliteStore::forget_versions(const std::string& game_id, const HistoryPruni
 void SqliteStore::trim_history(int64_t user_id, int64_t quota) {
   Stmt total(db_, "SELECT COALESCE(SUM(size), 0) FROM versions WHERE owner_id = ?1");
   int64_t bytes = total.bind(1, user_id).step() ? total.whole(0) : 0;
-  if (bytes <= quota) return;
-  Stmt old(db_,
-           "SELECT v.id, v.size FROM versions v JOIN games g ON g.id = v.game_id "
-           "WHERE v.owner_id = ?1 AND v.revision <> g.revision ORDER BY v.saved_at, v.revision");
-  old.bind(1, user_id);
-  std::vector<std::string> gone;
-  while (bytes > quota && old.step()) {
-    gone.push_back(old.text(0));
-    bytes -= old.whole(1);
-  }
-  for (const std::string& id : gone) {
-    Stmt d(db_, "DELETE FROM versions WHERE id = ?1");
-    d.bind(1, id).run();
+  // A few of the oldest at a time: a save usually pushes out one or two, not the whole history.
+  while (bytes > quota) {
+    std::vector<std::pair<std::string, int64_t>> oldest;
+    {
+      Stmt old(db_,
+               "SELECT v.id, v.size FROM versions v JOIN games g ON g.id = v.game_id "
+               "WHERE v.owner_id = ?1 AND v.revision <> g.revision ORDER BY v.saved_at, v.revision LIMIT 16");
+      old.bind(1, user_id);
+      while (old.step()) oldest.emplace_back(old.text(0), old.whole(1));
+    }
+    if (oldest.empty()) return;
+    for (const auto& [id, size] : oldest) {
+      if (bytes <= quota) break;
+      Stmt d(db_, "DELETE FROM versions WHERE id = ?1");
+      d.bind(1, id).run();
+      bytes -= size;
+    }
   }
 }
 

@@ -1,14 +1,14 @@
 // The store's listings and purchases in the SQLite store.
 #include "server/sqlite_store.h"
 
-std::vector<Listing> SqliteStore::listings(int64_t user_id, const std::string& tag, bool with_adult) {
+std::vector<ListingRow> SqliteStore::listings(int64_t user_id, const std::string& tag, bool with_adult) {
   auto r = readers_.lease();
   Stmt s(*r,
          "SELECT l.id, l.asset_id, l.name, l.tag, l.descr, l.price, l.adult, l.seller_id = ?1, "
          "EXISTS (SELECT 1 FROM owned o WHERE o.user_id = ?1 AND o.asset_id = l.asset_id) "
          "FROM listings l WHERE (?2 = '' OR l.tag = ?2) AND (?3 = 1 OR l.adult = 0) ORDER BY l.seq");
   s.bind(1, user_id).bind(2, tag).bind(3, int64_t(with_adult));
-  std::vector<Listing> out;
+  std::vector<ListingRow> out;
   while (s.step())
     out.push_back({s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.whole(5), s.whole(6) != 0,
                    s.whole(7) != 0, s.whole(8) != 0});

@@ -18,6 +18,13 @@ struct StoreUnavailable : std::runtime_error {
   Why why;
 };
 
+/// The one line a program gives when its database was made by a newer one: it never writes into a
+/// schema it does not know.
+inline std::runtime_error newer_schema(int found, int known) {
+  return std::runtime_error("the database has schema version " + std::to_string(found) +
+                            ", newer than this program knows (" + std::to_string(known) + "); run a newer zodaro-service");
+}
+
 struct User {
   int64_t id = 0;
   std::string email;
@@ -65,6 +72,15 @@ struct DeviceStart {
   bool added = false, full = false;
   int64_t next_free = 0;
 };
+
+/// Sign-in attempts counted in a window: of one email from one address, of the email from anywhere,
+/// and from the address for any email.
+struct Attempts {
+  int64_t pair = 0, email = 0, address = 0;
+};
+
+/// Decides on a new sign-in attempt from those counted: true admits it.
+using AttemptGate = std::function<bool(const Attempts&)>;
 
 struct GameSummary {
   std::string id, name;
@@ -131,7 +147,7 @@ struct OwnedAsset {
   bool from_store = false;
 };
 
-struct Listing {
+struct ListingRow {
   std::string id, asset_id, name, tag, desc;
   int64_t price = 0;
   bool adult = false, mine = false, owned = false;
@@ -197,6 +213,13 @@ class Store {
   /// Replaces a live refresh token by a new session; nullopt when it is unknown or expired.
   virtual std::optional<int64_t> rotate_refresh(const std::string& old_digest, int64_t now, const Session& next) = 0;
 
+  /// Forgets attempts made before since, counts the rest for email and address, and records one at
+  /// now when the gate admits it: its id, or nullopt when refused. One step, across instances too.
+  virtual std::optional<int64_t> take_attempt(const std::string& email, const std::string& address, int64_t since,
+                                              int64_t now, const AttemptGate& gate) = 0;
+  /// Forgets one attempt (a sign-in that succeeded).
+  virtual void give_back_attempt(int64_t id) = 0;
+
   /// Forgets spent and expired link codes, then stores a new one unless the gate refuses it on
   /// what waits; gate and insert are one step.
   virtual DeviceStart add_device(const NewDevice& d, const DeviceGate& gate) = 0;
@@ -210,6 +233,8 @@ class Store {
   virtual std::optional<Game> game(int64_t user_id, const std::string& id) = 0;
   /// Any game by its id, for the tokenless play-test page.
   virtual std::optional<Game> public_game(const std::string& id) = 0;
+  /// The stored revision of a game of the account (owner 0: of any account), without its texts.
+  virtual std::optional<int64_t> game_revision(int64_t owner, const std::string& id) = 0;
   /// Stores a new game at revision 1, its first version kept.
   virtual void add_game(int64_t user_id, const Game& g) = 0;
   /// Saves the given fields of an account's game when its revision is one of the bases: sets
@@ -232,11 +257,12 @@ class Store {
   virtual std::vector<OwnedAsset> owned_assets(int64_t user_id) = 0;
 
   /// Listings seen by the account: one shelf (empty tag: all), adult ones only when allowed.
-  virtual std::vector<Listing> listings(int64_t user_id, const std::string& tag, bool with_adult) = 0;
+  virtual std::vector<ListingRow> listings(int64_t user_id, const std::string& tag, bool with_adult) = 0;
   /// Lists (or re-lists) an asset the account generated; nullopt when it did not.
   virtual std::optional<std::string> put_listing(int64_t user_id, const ListingInput& in) = 0;
   /// Reads the listing and the buyer, asks terms, and carries out its transfer, all in one step;
-  /// the answer carries the listing's price, asset and name (or the refusal and the price).
+  /// the answer carries the listing's price, asset and name (or the refusal and the price). Terms
+  /// may be asked more than once (a first look before the locks); the last answer counts.
   virtual Charge buy(int64_t user_id, const std::string& listing_id, const SaleTerms& terms) = 0;
   /// Removes a listing of the account's own; false otherwise.
   virtual bool remove_listing(int64_t user_id, const std::string& listing_id) = 0;

@@ -23,6 +23,7 @@ struct Limits {
   std::chrono::milliseconds grace{1000};     // on stop, for requests in flight
   size_t threads = 16;                    // event loops, and as many workers for requests that may wait
   size_t body_bytes = 256u << 20;         // bodies being read or handled at once, all connections
+  bool reads_may_wait = false;            // reads too go to the workers (their store is across a network)
 };
 
 class Server {

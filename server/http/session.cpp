@@ -244,7 +244,7 @@ void Session::dispatch() {
   timer_.cancel();
   close_after_ = close_after_ || !parser_->keep_alive() || hub_.stopping;
   if (is_form(req_)) parse_fields(req_.body, req_.params);
-  if (!may_wait(req_)) {
+  if (!hub_.limits.reads_may_wait && !may_wait(req_)) {
     hub_.router.handle(req_, res_);
     return handled();
   }

@@ -1,11 +1,11 @@
 #pragma once
 // Reading untyped service JSON: every read has a default and coerces, nothing throws.
-#include <nlohmann/json.hpp>
+#include "common/json_parse.h"
+#include "common/json_write.h"
+
 #include <QString>
 #include <cstdint>
 #include <string>
-
-using Json = nlohmann::ordered_json;
 
 namespace jr {
 
@@ -32,18 +32,5 @@ bool truth(const Json& j, const std::string& key, bool def = false);
 /// The object (or list) at key, or a shared empty one.
 const Json& object(const Json& j, const std::string& key);
 const Json& list(const Json& j, const std::string& key);
-
-/// Deepest nesting of lists and objects a parse accepts; deeper text reads as invalid.
-constexpr int kMaxDepth = 256;
-
-/// Parses bytes as JSON without throwing; gives a discarded value on failure (also past kMaxDepth).
-/// Time grows linearly with the size, also for objects of very many keys; a repeated key keeps
-/// its first place and its last value.
-Json parse(const std::string& bytes);
-/// Parses bytes and keeps the result only when it is an object, else an empty object.
-Json parse_object(const std::string& bytes);
-
-/// Compact JSON text that never throws on bad UTF-8 (invalid sequences are replaced).
-std::string dump(const Json& j);
 
 }  // namespace jr

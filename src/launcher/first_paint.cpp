@@ -1,5 +1,7 @@
 #include "launcher/first_paint.h"
 
+#include "common/stall_meter.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -35,4 +37,36 @@ class FirstPaint final : public QObject {
 void report_first_paint(QWidget* window, const QElapsedTimer& since) {
   if (!qEnvironmentVariableIsSet("GL_FIRST_PAINT")) return;
   qApp->installEventFilter(new FirstPaint(window, since));
+}
+
+OpenTiming* OpenTiming::from_environment(QObject* parent) {
+  return qEnvironmentVariableIsSet("GL_OPEN_PAINT") ? new OpenTiming(parent) : nullptr;
+}
+
+void OpenTiming::pressed() {
+  if (since_.isValid()) return;
+  since_.start();
+  stalls_ = new StallMeter(this);
+}
+
+void OpenTiming::shown(QWidget* editor) {
+  if (!since_.isValid() || editor_) return;
+  editor_ = editor;
+  qApp->installEventFilter(this);
+}
+
+bool OpenTiming::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Paint && o->isWidgetType() && editor_ &&
+      (o == editor_ || editor_->isAncestorOf(static_cast<QWidget*>(o)))) {
+    qApp->removeEventFilter(this);
+    // The rest of the frame's paint pass runs before this.
+    QTimer::singleShot(0, this, &OpenTiming::report);
+  }
+  return false;
+}
+
+void OpenTiming::report() {
+  std::fprintf(stderr, "open: %.1f ms to the first frame, longest stall %.1f ms\n", double(since_.nsecsElapsed()) / 1e6,
+               stalls_->longest_ms());
+  QCoreApplication::exit(0);
 }

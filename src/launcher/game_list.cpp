@@ -3,6 +3,7 @@
 #include "common/url.h"
 #include "widgets/builders.h"
 #include "widgets/colours.h"
+#include "launcher/first_paint.h"
 #include "launcher/launcher.h"
 #include "zevador_edit/workspace/editor.h"
 
@@ -121,6 +122,7 @@ void Launcher::add_list_footer() {
 
 void Launcher::_open_editor(const QString& id) {
   if (_editor || busy) return;
+  if (open_timing_) open_timing_->pressed();
   open_flow(id);
 }
 

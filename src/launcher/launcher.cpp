@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "launcher/browser.h"
+#include "launcher/first_paint.h"
 #include "widgets/colours.h"
 #include "sample/sample_project.h"
 #include "zevador_edit/title/start_settings.h"
@@ -23,6 +24,7 @@ Launcher::Launcher(const QStringList& user_args, QWidget* parent) : QWidget(pare
   net_ = new QNetworkAccessManager(this);
   wall_clock = [] { return QDateTime::currentMSecsSinceEpoch() / 1000.0; };
   browser = std::make_shared<DesktopBrowser>();
+  open_timing_ = OpenTiming::from_environment(this);
 }
 
 Launcher::~Launcher() = default;
@@ -76,6 +78,7 @@ void Launcher::_open_editor_data(const QString& id, Json payload) {
   const QString mode = _arg(QStringLiteral("smoke-mode"));
   if (!mode.isEmpty()) ed->_set_mode(mode);
   ed->start();
+  if (open_timing_) open_timing_->shown(ed);
   if (!_arg(QStringLiteral("show-begin")).isEmpty()) ed->_show_begin();
   // Test switch: an edit made as typing into the title field would, for runs driven from outside.
   const QString title = _arg(QStringLiteral("test-edit-title"));

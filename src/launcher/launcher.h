@@ -18,6 +18,7 @@ class QVBoxLayout;
 class QNetworkAccessManager;
 class Editor;
 class Browser;
+class OpenTiming;
 
 class Launcher : public QWidget, public EditorHost {
   Q_OBJECT
@@ -144,4 +145,5 @@ class Launcher : public QWidget, public EditorHost {
   QStringList args_;
   QWidget* bg_ = nullptr;
   QNetworkAccessManager* net_ = nullptr;
+  OpenTiming* open_timing_ = nullptr;  // GL_OPEN_PAINT: the opening's figure
 };

@@ -18,9 +18,10 @@ QCoro::Task<Response> Launcher::_http(QString method, QString path, Json body, b
   if (use_auth && !_id_token.isEmpty()) r.token = _id_token;
   r.max_answer = answer_cap(method, path);
   QPointer<Launcher> self(this);
-  const std::optional<Response> answer = co_await json_request(net_, std::move(r));
+  std::optional<Response> answer = co_await json_request(net_, std::move(r));
   if (!self || !answer) co_return Response{};
-  co_return *answer;
+  // Moved: a game's payload is megabytes of tree, and a copy of it would stall the window.
+  co_return std::move(*answer);
 }
 
 QCoro::Task<Response> Launcher::_ghttp(QString method, QString path, Json body) {

@@ -295,7 +295,8 @@ class TopDownGame : public WalkGame {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(world->svc.db_path().toUtf8().constData(), &db), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE games SET palette = ?1 WHERE id = ?2", -1, &st, nullptr);
+    // Like every writer of a game, it advances the revision: instances answer from the revision.
+    sqlite3_prepare_v2(db, "UPDATE games SET palette = ?1, revision = revision + 1 WHERE id = ?2", -1, &st, nullptr);
     const std::string text = palette.dump();
     sqlite3_bind_text(st, 1, text.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, game.c_str(), -1, SQLITE_TRANSIENT);

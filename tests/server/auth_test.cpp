@@ -1,4 +1,5 @@
 // Sign-in, refresh and the failure limit, against the real service.
+#include "server/raw_client.h"
 #include "server/service_world.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,43 @@ TEST_F(Auth, MoreThanTenFailuresInAMinuteAreRefusedWith429) {
   EXPECT_FALSE(jr::str(right.body, "error").empty());
   ASSERT_TRUE(svc.add_user("bob@example.com", "b"));
   EXPECT_FALSE(svc.login("bob@example.com", "b").empty()) << "the limit is per email";
+}
+
+// A sign-in of ann from a chosen loopback address; the answer's status.
+int sign_in_from(const ServiceFixture& svc, const std::string& source, const std::string& password) {
+  const std::string body = jr::dump(Json{{"email", "ann@example.com"}, {"password", password}});
+  return raw_exchange(svc.port(), {{raw_request("POST", kLogin, {"Content-Type: application/json"}, body)}, {}, source})
+      .status;
+}
+
+TEST_F(Auth, AStrangersWrongGuessesElsewhereNeverLockTheOwnerOut) {
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(sign_in_from(svc, "127.0.0.5", "guess"), 401) << i;
+  EXPECT_EQ(sign_in_from(svc, "127.0.0.5", "pass word 1"), 429) << "the guessing address is held";
+  EXPECT_EQ(sign_in_from(svc, "127.0.0.6", "pass word 1"), 200) << "the owner, from their own address";
+}
+
+TEST_F(Auth, PastTheEmailsCeilingOnlyNewAddressesAreChecked) {
+  for (int a = 1; a <= 10; ++a)
+    for (int i = 0; i < 10; ++i)
+      ASSERT_EQ(sign_in_from(svc, "127.0.1." + std::to_string(a), "guess"), 401) << a << " " << i;
+  EXPECT_EQ(sign_in_from(svc, "127.0.1.11", "guess"), 401) << "a new address gets its one check";
+  EXPECT_EQ(sign_in_from(svc, "127.0.1.11", "pass word 1"), 429) << "and no second";
+  EXPECT_EQ(sign_in_from(svc, "127.0.1.12", "pass word 1"), 200);
+}
+
+TEST(AuthBehindAProxy, LimitsCountTheAddressATrustedProxySaw) {
+  ServiceFixture svc({.more_args = {"--trusted-proxy", "127.0.0.7"}});
+  ASSERT_TRUE(svc.add_user("ann@example.com", "pass word 1"));
+  auto via = [&svc](const std::string& source, const std::string& client, const std::string& password) {
+    const std::string body = jr::dump(Json{{"email", "ann@example.com"}, {"password", password}});
+    const std::string req = raw_request("POST", kLogin, {"Content-Type: application/json", "X-Forwarded-For: " + client}, body);
+    return raw_exchange(svc.port(), {{req}, {}, source}).status;
+  };
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(via("127.0.0.7", "203.0.113.5", "guess"), 401) << i;
+  EXPECT_EQ(via("127.0.0.7", "203.0.113.5", "pass word 1"), 429) << "the guessing client is held";
+  EXPECT_EQ(via("127.0.0.7", "203.0.113.6", "pass word 1"), 200) << "others behind the same proxy are not";
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(via("127.0.0.8", "198.51.100." + std::to_string(i), "guess"), 401) << i;
+  EXPECT_EQ(via("127.0.0.8", "198.51.100.99", "pass word 1"), 429) << "an untrusted peer's header is not believed";
 }
 
 TEST(AuthExpiry, AnExpiredIdentityTokenIsRefusedAndRefreshHelps) {

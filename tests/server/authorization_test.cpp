@@ -25,7 +25,7 @@ const Call kCalls[] = {
     {"GET", "/api/shop?tag=items", "", 200},
     {"POST", "/api/shop/adult", R"({"birthYear":1980})", 200},
     {"POST", "/api/shop/buy", R"({"listingId":"{listing}","projectId":"{game}"})", 404},
-    {"POST", "/api/shop", R"({"assetId":"{asset}","name":"Mine","price":1,"tag":"items"})", 404},
+    {"POST", "/api/shop", R"({"assetId":"{asset}","name":"Mine","price":5,"tag":"items"})", 404},
     {"DELETE", "/api/shop?id={listing}", "", 404},
 };
 

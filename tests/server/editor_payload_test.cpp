@@ -41,7 +41,7 @@ TEST_P(EditorPayloadText, IsTheTextOfTheParsedPayload) {
 const std::string kDef = jr::dump(Json{{"title", "T\u00e9 \n\"x\""}, {"w", 2.5}, {"big", 1e300}, {"maps", {{{"w", 1}, {"ground", {"grass", nullptr}}}}}});
 const std::string kStudio = jr::dump(Json{{"cast", {{{"id", "c1"}, {"sprite", "img:a1"}}}}, {"notes", Json::array()}});
 const std::string kPalette = jr::dump(Json{{"ground", {{"grass", {{"svg", "<svg/>"}}}}}});
-// Large enough for the service to remember that it passed; the broken one has the same length.
+// A large def and a broken one of the same length: no shortcut may take one for the other.
 const std::string kBigDef = jr::dump(Json{{"title", std::string(9000, 'a')}});
 const std::string kBigBrokenDef = "{\"title\":\"" + std::string(9000, 'a') + "\"]";
 

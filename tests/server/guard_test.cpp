@@ -68,6 +68,36 @@ TEST(Guards, ReadsDoNotWaitForAHeldWriteLock) {
   EXPECT_LT(since(t), 1.0);
 }
 
+TEST(Guards, WritesToADatabaseHeldByAnotherProgramAnswerBusyAtOnceAndNoneWaitsBehindAnother) {
+  World w;
+  ASSERT_FALSE(w.ann.empty());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(w.svc.db_path().toUtf8().constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  World::expect_busy_soon(w.parallel_saves(6));
+  EXPECT_EQ(w.as(w.ann, "GET", "/api/me").status, 200) << "reads go on";
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "Free"}}).status, 200);
+  EXPECT_EQ(jr::str(jr::list(w.as(w.ann, "GET", "/api/projects").body, "projects")[0], "name"), "Free");
+}
+
+TEST(Guards, AFullDiskAnswers507AndKeepsWhatWasSaved) {
+  World w({.max_file_bytes = 3 << 20});
+  ASSERT_FALSE(w.ann.empty());
+  const Json small = {{"title", "Small"}};
+  ASSERT_EQ(w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"def", small}}).status, 200);
+  ServiceReply full = w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"def", {{"title", std::string(4 << 20, 'f')}}}});
+  EXPECT_EQ(full.status, 507) << full.raw.substr(0, 200);
+  EXPECT_NE(jr::str(full.body, "error").find("storage is full"), std::string::npos) << full.raw.substr(0, 200);
+  ServiceReply open = w.as(w.ann, "GET", "/api/editor/" + w.ann_game);
+  EXPECT_EQ(open.body["def"], small) << "the last save stands";
+  EXPECT_EQ(jr::whole(open.body, "revision"), 2);
+  EXPECT_EQ(w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"name", "Still here"}}).status, 200)
+      << "a small write still fits";
+  EXPECT_TRUE(w.svc.running());
+}
+
 TEST(Guards, ParallelWrongPasswordsGetExactlyTheAllowedChecks) {
   ServiceFixture svc;
   ASSERT_TRUE(svc.ok());

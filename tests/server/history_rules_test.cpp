@@ -44,8 +44,11 @@ TEST(History, KeepsTheNewestOfEachOlderDayForThirtyDays) {
     EXPECT_GE(age, kDay);
     EXPECT_LT(age, 30 * kDay);
     // The newest of its calendar day: nothing newer of the same day before it in the list.
-    for (const VersionInfo& w : all)
-      if (w.saved_at / kDay == v.saved_at / kDay && kNow - w.saved_at >= kDay) EXPECT_LE(w.saved_at, v.saved_at);
+    for (const VersionInfo& w : all) {
+      if (w.saved_at / kDay == v.saved_at / kDay && kNow - w.saved_at >= kDay) {
+        EXPECT_LE(w.saved_at, v.saved_at);
+      }
+    }
   }
 }
 

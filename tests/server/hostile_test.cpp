@@ -1,8 +1,9 @@
 // Requests meant to stall, exhaust or trick the service: each gets a prompt, fitting answer.
 #include "server/held_write.h"
-#include "server/process_memory.h"
 #include "server/raw_client.h"
 #include "server/service_world.h"
+#include "support/colliding_keys.h"
+#include "support/process_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,13 @@ std::string many_small_keys() {
 }
 
 RawRequest whole(const std::string& text) { return {{text}, 0ms, ""}; }
+
+// 8 MiB of [[],[],...]: the smallest text for the most tree.
+std::string empty_lists() {
+  std::string body = "[";
+  while (body.size() < (8u << 20) - 4) body += "[],";
+  return body + "[]]";
+}
 
 // A head that goes on and on: header lines in pieces of 64 KiB, as much as the service takes.
 RawRequest endless_head(size_t bytes) {
@@ -137,6 +145,14 @@ std::vector<Hostile> table() {
          for (int i = 0; i < 40; ++i) r.pieces.push_back(" ");
          return r;
        }, 400, 1.25, 16},
+      // A sign-in's body may cost little memory: these are refused long before their trees are built.
+      {"EmptyLists", [] { return whole(raw_request("POST", "/api/editor/auth/login", kJson, empty_lists())); }, 400, 1.0, 32},
+      {"StdHashCollisions", [] {
+         return whole(raw_request("POST", "/api/editor/auth/login", kJson, object_of_keys(std_hash_colliding_keys(15))));
+       }, 400, 1.0, 32},
+      {"DeepLists", [] {
+         return whole(raw_request("POST", "/api/editor/auth/login", kJson, std::string(100000, '[') + std::string(100000, ']')));
+       }, 400, 1.0, 32},
   };
 }
 

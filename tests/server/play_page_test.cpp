@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
 
 #include <regex>
 
@@ -129,11 +128,8 @@ TEST_F(PlayScript, DrawsInTheEditorsDepthOrder) {
 
 // The editor is served the house kit's palette for a game stored without one; the page plays it so.
 TEST_F(PlayPage, AGameStoredWithoutAPaletteIsPlayedWithTheHouseKits) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(w.svc.db_path().toUtf8().constData(), &db), SQLITE_OK);
   const std::string sql = "UPDATE games SET palette = '{}' WHERE id = '" + w.ann_game + "'";  // a hex id of ours
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(w.run_sql(sql));
   const std::string page = w.svc.call("GET", "/play/" + w.ann_game).raw;
   // Found by plain search: std::regex recurses per character and overflows the stack on a page
   // carrying the whole house kit.
@@ -145,6 +141,22 @@ TEST_F(PlayPage, AGameStoredWithoutAPaletteIsPlayedWithTheHouseKits) {
   ASSERT_FALSE(kit.empty());
   ASSERT_EQ(ground.size(), kit.size());
   EXPECT_EQ(ground[0]["art"]["svg"], kit.begin().value()["svg"]);
+}
+
+// The page is laid out once per revision: a save shows at once, and every answer has a nonce of its own.
+TEST_F(PlayPage, FollowsEverySaveWithAFreshNonceEachTime) {
+  auto nonce_of = [](const std::string& page) {
+    const size_t at = page.find("<script nonce=\"");
+    return at == std::string::npos ? std::string() : page.substr(at + 15, page.find('"', at + 15) - at - 15);
+  };
+  const std::string first = w.svc.call("GET", "/play/" + w.ann_game).raw, again = w.svc.call("GET", "/play/" + w.ann_game).raw;
+  ASSERT_FALSE(nonce_of(first).empty());
+  EXPECT_NE(nonce_of(first), nonce_of(again));
+  ASSERT_EQ(w.as(w.ann, "PUT", "/api/projects/" + w.ann_game, {{"def", {{"title", "Second take"}}}}).status, 200);
+  const std::string saved = w.svc.call("GET", "/play/" + w.ann_game).raw;
+  EXPECT_NE(saved.find("<h1>Second take</h1>"), std::string::npos);
+  EXPECT_NE(w.svc.call("GET", "/play/" + w.ann_game + "?preview=1").raw.find("PLAY TEST"), std::string::npos);
+  EXPECT_EQ(saved.find("PLAY TEST"), std::string::npos) << "the two views are kept apart";
 }
 
 TEST_F(PlayPage, UnknownGamesAreNotFound) {

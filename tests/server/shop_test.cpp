@@ -92,6 +92,30 @@ TEST_F(Shop, BuyingChargesThePriceOnceAndPaysTheSellerHalfRoundedDown) {
   EXPECT_TRUE(jr::truth(placeables[0], "fromStore"));
 }
 
+TEST_F(Shop, ARepricedListingIsNotChargedToABuyerWhoSawTheOldPrice) {
+  const std::string listing = ann_sells(5);
+  ASSERT_EQ(jr::whole(find(w.bob, "Copper Robot"), "price"), 5);
+  ASSERT_EQ(w.as(w.ann, "POST", "/api/shop", {{"assetId", asset}, {"name", "Copper Robot"}, {"price", 150},
+                                               {"tag", "characters"}}).status, 200);
+  ServiceReply stale = w.as(w.bob, "POST", "/api/shop/buy", {{"listingId", listing}, {"price", 5}});
+  EXPECT_EQ(stale.status, 409) << stale.raw;
+  EXPECT_EQ(jr::whole(stale.body, "price"), 150) << "the price it has now";
+  EXPECT_FALSE(jr::str(stale.body, "error").empty());
+  EXPECT_EQ(w.coins(w.bob), 200) << "nothing charged";
+  EXPECT_FALSE(jr::truth(find(w.bob, "Copper Robot"), "owned"));
+  ServiceReply seen = w.as(w.bob, "POST", "/api/shop/buy", {{"listingId", listing}, {"price", 150}});
+  EXPECT_EQ(seen.status, 200) << seen.raw;
+  EXPECT_EQ(w.coins(w.bob), 50);
+  EXPECT_EQ(w.as(w.bob, "POST", "/api/shop/buy", {{"listingId", listing}, {"price", "150"}}).status, 400);
+}
+
+TEST_F(Shop, ABuyWithoutASeenPricePaysTheCurrentOne) {
+  const std::string listing = ann_sells(5);
+  w.as(w.ann, "POST", "/api/shop", {{"assetId", asset}, {"name", "Copper Robot"}, {"price", 60}, {"tag", "items"}});
+  EXPECT_EQ(buy(w.bob, listing, w.bob_game).status, 200);
+  EXPECT_EQ(w.coins(w.bob), 140);
+}
+
 TEST_F(Shop, ShortCoinsAnswer402WithThePrice) {
   for (const char* name : {"Lantern keeper house", "Brass knight"})
     ASSERT_EQ(buy(w.bob, jr::str(find(w.bob, name), "id"), w.bob_game).status, 200) << name;
@@ -131,14 +155,15 @@ TEST_P(BadSales, AreRefusedAndListNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadSales, ::testing::Values(
-    BadSale{"price", -1}, BadSale{"price", 100001}, BadSale{"price", 12.5}, BadSale{"price", "40"},
+    BadSale{"price", -1}, BadSale{"price", 1}, BadSale{"price", 4}, BadSale{"price", 501}, BadSale{"price", 100000},
+    BadSale{"price", 100001}, BadSale{"price", 12.5}, BadSale{"price", "40"},
     BadSale{"tag", "18plus"}, BadSale{"tag", "weapons"}, BadSale{"tag", nullptr}, BadSale{"adult", "yes"},
     BadSale{"desc", std::string(141, 'd')}, BadSale{"name", Json::array()}, BadSale{"assetId", 3}));
 
 TEST_F(Shop, SellingAtTheLimitsAndRelisting) {
-  const std::string listing = ann_sells(100000);
+  const std::string listing = ann_sells(500);
   ASSERT_FALSE(listing.empty());
-  EXPECT_EQ(jr::whole(find(w.bob, "Copper Robot"), "price"), 100000);
+  EXPECT_EQ(jr::whole(find(w.bob, "Copper Robot"), "price"), 500);
   ServiceReply again = w.as(w.ann, "POST", "/api/shop",
                             {{"assetId", asset}, {"name", "Copper Robot"}, {"price", 0}, {"tag", "other"},
                              {"desc", std::string(140, 'x')}});

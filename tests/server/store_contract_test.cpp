@@ -95,6 +95,30 @@ TEST_P(StoreContract, ARefreshTokenRotatesOnceAndNotWhenExpired) {
   EXPECT_FALSE(s->user_of_id_token("id-e", kNow));
 }
 
+TEST_P(StoreContract, TheAttemptGateSeesTheWindowsCountsAndARefusalRecordsNothing) {
+  auto admit = [](const Attempts&) { return true; };
+  s->take_attempt("e@x", "10.0.0.1", kNow - 100, kNow - 50, admit);  // leaves the window below
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(s->take_attempt("e@x", "10.0.0.1", kNow - 10, kNow + i, admit));
+  ASSERT_TRUE(s->take_attempt("e@x", "10.0.0.2", kNow - 10, kNow, admit));
+  const auto given_back = s->take_attempt("f@x", "10.0.0.1", kNow - 10, kNow, admit);
+  ASSERT_TRUE(given_back);
+  ASSERT_TRUE(s->take_attempt("f@x", "10.0.0.1", kNow - 10, kNow, admit));
+  s->give_back_attempt(*given_back);
+  Attempts seen;
+  auto refuse = [&seen](const Attempts& a) { return seen = a, false; };
+  EXPECT_FALSE(s->take_attempt("e@x", "10.0.0.1", kNow - 10, kNow + 5, refuse));
+  EXPECT_EQ(seen.pair, 3);
+  EXPECT_EQ(seen.email, 4);
+  EXPECT_EQ(seen.address, 4) << "three of e@x and one of f@x; the one given back is gone";
+  EXPECT_FALSE(s->take_attempt("e@x", "10.0.0.1", kNow - 10, kNow + 6, refuse));
+  EXPECT_EQ(seen.pair, 3) << "a refused attempt is not counted";
+  s->take_attempt("e@x", "10.0.0.1", kNow + 2, kNow + 7, refuse);
+  EXPECT_EQ(seen.pair, 1) << "only those since the start of the window";
+  EXPECT_EQ(seen.address, 1);
+  s->take_attempt("' OR 1=1 --", "10.0.0.1", kNow - 10, kNow + 7, refuse);
+  EXPECT_EQ(seen.email, 0);
+}
+
 TEST_P(StoreContract, TheDeviceGateSeesWhatWaitsAndRefusalsStoreNothing) {
   std::vector<WaitingDevices> seen;
   auto admit = [&seen](const WaitingDevices& w) -> std::optional<int64_t> {
@@ -167,6 +191,10 @@ TEST_P(StoreContract, GamesBelongToTheirOwner) {
   EXPECT_FALSE(s->game(bob, old.id));
   EXPECT_EQ(s->public_game(bobs.id)->name, "Bob's");
   EXPECT_FALSE(s->public_game("0123456789abcdef0123456789abcdef"));
+  EXPECT_EQ(s->game_revision(ann, old.id), 1);
+  EXPECT_FALSE(s->game_revision(ann, bobs.id)) << "another account's game";
+  EXPECT_EQ(s->game_revision(0, bobs.id), 1) << "any account's";
+  EXPECT_FALSE(s->game_revision(0, "0123456789abcdef0123456789abcdef"));
 }
 
 TEST_P(StoreContract, ASaveChangesOnlyTheGivenFieldsOfAnOwnGame) {
@@ -196,6 +224,7 @@ TEST_P(StoreContract, EachSaveAdvancesTheRevisionByOneFromOne) {
     EXPECT_TRUE(saved(r));
     EXPECT_EQ(r.revision, n);
     EXPECT_EQ(s->game(ann, g.id)->revision, n);
+    EXPECT_EQ(s->game_revision(ann, g.id), n);
   }
   EXPECT_EQ(s->games(ann).at(0).updated_at, kNow + 4);
 }
@@ -312,6 +341,18 @@ TEST_P(StoreContract, OverItsQuotaAnAccountLosesItsOldestVersionsButNoCurrentOne
   EXPECT_EQ(s->versions(bob, a.id), std::nullopt);
 }
 
+TEST_P(StoreContract, AQuotaFarBelowTheHistoryForgetsAllButTheCurrentAtOnce) {
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  for (int n = 1; n <= 40; ++n) s->save_game(ann, g.id, {std::to_string(n)}, at(kNow + n));
+  SaveContext c = at(kNow + 100);
+  c.account_quota = 1;
+  ASSERT_TRUE(saved(s->save_game(ann, g.id, {std::string("last")}, c)));
+  const std::vector<VersionInfo> left = s->versions(ann, g.id).value();
+  ASSERT_EQ(left.size(), 1u) << "forty-one older versions went in one save";
+  EXPECT_EQ(left[0].revision, 42);
+}
+
 TEST_P(StoreContract, AssetsKeepTheirBytesAndTheirOwners) {
   Asset a = asset("bear");
   s->add_asset(ann, a);
@@ -350,7 +391,7 @@ TEST_P(StoreContract, ListingsAreTheMakersToSetAndShowWhoOwnsWhat) {
   EXPECT_FALSE(s->put_listing(ann, {random_id(), bobs.id, "Stolen", "items", "", 5, false})) << "not ann's make";
   EXPECT_EQ(s->put_listing(ann, {random_id(), listed_asset, "Lamp II", "other", "New.", 0, false}), id)
       << "one listing per asset";
-  std::vector<Listing> seen = s->listings(bob, "", false);
+  std::vector<ListingRow> seen = s->listings(bob, "", false);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].name, "Lamp II");
   EXPECT_EQ(seen[0].tag, "other");
@@ -395,6 +436,20 @@ TEST_P(StoreContract, APurchaseShowsTheTermsWhatItReadAndMovesWhatTheyDecide) {
   EXPECT_EQ(s->owned_assets(bob).size(), 1u);
 }
 
+TEST_P(StoreContract, AFreeListingIsGrantedAndAnOwnedOneStaysOwnedWithoutACharge) {
+  const std::string id = ann_lists(0);
+  auto terms = [](const Sale&) { return Transfer{Outcome::Ok, 0, 0}; };
+  ASSERT_EQ(s->buy(bob, id, terms).outcome, Outcome::Ok);
+  ASSERT_EQ(s->owned_assets(bob).size(), 1u) << "nothing paid, but granted";
+  EXPECT_TRUE(s->owned_assets(bob)[0].from_store);
+  Charge again = s->buy(bob, id, terms);
+  EXPECT_EQ(again.outcome, Outcome::Ok);
+  EXPECT_EQ(again.asset_id, listed_asset);
+  EXPECT_EQ(again.name, "Lamp");
+  EXPECT_EQ(s->owned_assets(bob).size(), 1u);
+  EXPECT_EQ(coins(bob), 50);
+}
+
 TEST_P(StoreContract, ARefusedPurchaseChangesNothing) {
   const std::string id = ann_lists(30);
   for (Outcome o : {Outcome::NotFound, Outcome::Short, Outcome::Changed}) {
@@ -424,6 +479,9 @@ TEST_P(StoreContract, ACoinMoveBeyondTheBalanceIsRefusedWhole) {
 // Each write of the store, as it would run when its database is out of reach.
 const std::vector<std::pair<const char*, std::function<void(Store&, int64_t, const std::string&)>>> kWrites = {
     {"add_user", [](Store& s, int64_t, const std::string&) { s.add_user("cleo@example.com", "h", 0); }},
+    {"take_attempt", [](Store& s, int64_t, const std::string&) {
+       s.take_attempt("cleo@example.com", "", kNow, kNow, [](const Attempts&) { return true; });
+     }},
     {"add_session", [](Store& s, int64_t u, const std::string&) { s.add_session(u, session("q"), kNow); }},
     {"save_game", [](Store& s, int64_t u, const std::string& g) { s.save_game(u, g, {std::string("Lost")}, at(kNow)); }},
     {"add_game", [](Store& s, int64_t u, const std::string&) { s.add_game(u, game("Lost", kNow)); }},

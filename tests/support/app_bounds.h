@@ -1,6 +1,8 @@
 #pragma once
 // What a hostile payload may cost the app: the peak resident memory of this process and the
-// longest gap between the frames of a 16 ms timer on the user-interface thread.
+// longest time the user-interface thread was held (common/stall_meter.h).
+#include "common/stall_meter.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -36,29 +38,6 @@ inline double status_mb(const char* field) {
 inline double peak_rss_mb() { return status_mb("VmHWM"); }
 /// The resident size now.
 inline double rss_mb() { return status_mb("VmRSS"); }
-
-/// Ticks every 16 ms while it lives and keeps the longest gap between two ticks.
-class StallMeter {
- public:
-  StallMeter() {
-    clock_.start();
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      longest_ = std::max(longest_, clock_.restart());
-      ++ticks_;
-    });
-    timer_.start(16);
-  }
-  /// The longest gap so far, counting the one still open.
-  qint64 longest_ms() const { return std::max(longest_, clock_.elapsed()); }
-  int ticks() const { return ticks_; }
-
- private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 longest_ = 0;
-  int ticks_ = 0;
-};
 
 /// Runs the event loop (no sleeps between turns) until done() or ms have passed; done() at the end.
 inline bool run_until(const std::function<bool()>& done, int ms) {

@@ -1,13 +1,47 @@
 #include "support/service_fixture.h"
 
+#include "support/pg_cluster.h"
+
 #include <httplib.h>
 
 #include <QDeadlineTimer>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
 QString ServiceFixture::program() { return QStringLiteral(GL_SERVICE_BIN); }
 
+namespace {
+// The service dies with the test: a crashed test would otherwise leave it holding ctest's output
+// pipe, and ctest would wait for it to the end of its time-out.
+void tie_to_test(QProcess& p, rlim_t max_file_bytes) {
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p.setChildProcessModifier([max_file_bytes] {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (max_file_bytes) {
+      // As if the disk were full past that size: a write that would grow a file beyond it fails.
+      const rlimit r{max_file_bytes, max_file_bytes};
+      setrlimit(RLIMIT_FSIZE, &r);
+    }
+  });
+}
+
+bool wants_postgres(Engine e) {
+  if (e != Engine::FromEnvironment) return e == Engine::Postgres;
+  return qEnvironmentVariable("ZODARO_TEST_STORE") == QStringLiteral("postgresql");
+}
+}  // namespace
+
 ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique<QProcess>()) {
-  QStringList args = {"--port", "0", "--db", db_path(), "--cheap-hash"};
+  if (wants_postgres(o.engine) || !o.database.empty() || !o.store.empty()) {
+    own_database_ = o.database.empty() && o.store.empty();
+    database_ = own_database_ ? pg_test::fresh_database() : o.database;
+    if (own_database_ && database_.empty()) return;
+    store_ = o.store.empty() ? pg_test::conninfo(pg_test::shared_cluster(), database_) : o.store;
+  }
+  QStringList args = QStringList{"--port", "0"} + store_args() + QStringList{"--cheap-hash"};
   if (o.demo) args << "--demo";
   if (o.token_ttl >= 0) args << "--token-ttl" << QString::number(o.token_ttl);
   if (o.device_ttl >= 0) args << "--device-ttl" << QString::number(o.device_ttl);
@@ -15,12 +49,25 @@ ServiceFixture::ServiceFixture(const ServiceOptions& o) : proc_(std::make_unique
   if (o.history_quota_mb >= 0) args << "--history-quota-mb" << QString::number(o.history_quota_mb);
   args << o.more_args;
   args_ = args;
-  proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  tie_to_test(*proc_, rlim_t(o.max_file_bytes));
   proc_->start(program(), args);
   if (!proc_->waitForStarted(5000) || !wait_until_listening()) port_ = 0;
 }
 
-ServiceFixture::~ServiceFixture() { stop(); }
+ServiceFixture::~ServiceFixture() {
+  stop();
+  if (own_database_) pg_test::drop_database(database_);
+}
+
+QStringList ServiceFixture::store_args() const {
+  if (on_postgres()) return {QString::fromStdString("--store=" + store_), "--pg-pool", "8"};
+  return {"--db", db_path()};
+}
+
+void ServiceFixture::kill() {
+  proc_->kill();
+  proc_->waitForFinished(3000);
+}
 
 void ServiceFixture::stop() {
   if (proc_->state() == QProcess::NotRunning) return;
@@ -34,9 +81,9 @@ void ServiceFixture::stop() {
 bool ServiceFixture::restart() {
   stop();
   QStringList args = args_;
-  args[1] = QString::number(port_);
+  args[1] = QString::number(port_);  // after "--port"
   proc_ = std::make_unique<QProcess>();
-  proc_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  tie_to_test(*proc_, 0);
   proc_->start(program(), args);
   const int port = port_;
   if (!proc_->waitForStarted(5000) || !wait_until_listening() || port_ != port) return false;
@@ -60,7 +107,7 @@ bool ServiceFixture::wait_until_listening() {
 
 QString ServiceFixture::site() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
-QString ServiceFixture::db_path() const { return dir_.filePath(QStringLiteral("service.db")); }
+QString ServiceFixture::db_path() const { return on_postgres() ? QString() : dir_.filePath(QStringLiteral("service.db")); }
 
 bool ServiceFixture::running() const { return proc_->state() == QProcess::Running; }
 
@@ -68,9 +115,9 @@ qint64 ServiceFixture::pid() const { return proc_->processId(); }
 
 bool ServiceFixture::add_user(const QString& email, const QString& password, int64_t coins, int games) const {
   QProcess p;
-  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  p.start(program(), {"--db", db_path(), "--cheap-hash", "--add-user", email, "--coins", QString::number(coins),
-                      "--games", QString::number(games)});
+  tie_to_test(p, 0);
+  p.start(program(), store_args() + QStringList{"--cheap-hash", "--add-user", email, "--coins",
+                                               QString::number(coins), "--games", QString::number(games)});
   if (!p.waitForStarted(5000)) return false;
   p.write((password + "\n").toUtf8());
   p.closeWriteChannel();

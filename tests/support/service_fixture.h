@@ -1,6 +1,7 @@
 #pragma once
-// Runs the real zodaro-service for a test: a free loopback port, a temporary database,
-// cheap password hashing, stopped and cleaned up in the destructor.
+// Runs the real zodaro-service for a test: a free loopback port, a temporary database (a SQLite
+// file, or a fresh database on the tests' PostgreSQL server when ZODARO_TEST_STORE=postgresql or
+// the options ask for it), cheap password hashing, stopped and cleaned up in the destructor.
 //
 //   ServiceFixture svc;                       // or ServiceFixture svc({.demo = true});
 //   ASSERT_TRUE(svc.ok());
@@ -22,13 +23,19 @@
 #include <utility>
 #include <vector>
 
+enum class Engine { FromEnvironment, Sqlite, Postgres };
+
 /// How to start the service.
 struct ServiceOptions {
+  Engine engine = Engine::FromEnvironment;  // ZODARO_TEST_STORE=postgresql picks PostgreSQL
   bool demo = false;         // --demo: demo account, its two games, 200 coins and the stocked store
   int64_t token_ttl = -1;    // --token-ttl: identity token lifetime in seconds (service default 3600)
   int64_t device_ttl = -1;   // --device-ttl: link code lifetime in seconds (service default 600)
   int64_t request_deadline_ms = -1;  // --request-deadline-ms: head and body of a request (default 20000)
   int64_t history_quota_mb = -1;     // --history-quota-mb: kept versions per account (default 256)
+  int64_t max_file_bytes = 0;        // the largest file the service may write (RLIMIT_FSIZE); 0: no bound
+  std::string database;              // PostgreSQL: this database (another instance's) instead of a fresh one
+  std::string store;                 // PostgreSQL: this connection string instead of the tests' server
   QStringList more_args;     // further flags, e.g. {"--idle-ms", "500"}
 };
 
@@ -63,8 +70,14 @@ class ServiceFixture {
   int port() const { return port_; }
   /// SITE of the service, "http://127.0.0.1:<port>" (GAPI is this followed by "/api").
   QString site() const;
-  /// The database file.
+  /// The SQLite database file ("" on PostgreSQL).
   QString db_path() const;
+  /// Whether it runs on PostgreSQL.
+  bool on_postgres() const { return !store_.empty(); }
+  /// The PostgreSQL database's name on the tests' server ("" on SQLite or another server).
+  const std::string& database() const { return database_; }
+  /// The program's argument that names its database: --db FILE or --store=...
+  QStringList store_args() const;
   /// The demo account's password printed at start (empty without demo).
   QString demo_password() const { return demo_password_; }
   /// Whether the service process is still running.
@@ -73,6 +86,8 @@ class ServiceFixture {
   qint64 pid() const;
   /// Stops the service, keeping its database (the destructor still cleans up).
   void stop();
+  /// Ends the service at once (SIGKILL), as a crash would.
+  void kill();
   /// Starts it again on the same port and database; false when it does not listen there.
   bool restart();
 
@@ -99,6 +114,8 @@ class ServiceFixture {
  private:
   bool wait_until_listening();
   QTemporaryDir dir_;
+  std::string database_, store_;
+  bool own_database_ = false;
   std::unique_ptr<QProcess> proc_;
   int port_ = 0;
   QString demo_password_;

@@ -1,5 +1,6 @@
 #include "zevador_edit/document/document.h"
 
+#include "common/json_edit.h"
 #include "common/uid.h"
 #include "zevador_edit/document/map_cells.h"
 #include "zevador_edit/document/presets.h"
@@ -62,19 +63,20 @@ void Document::setup(const QString& id, Json&& payload) {
   else
     template_ = QStringLiteral("iso");
 
+  // Keys are added through jr::member: the library's insert would copy every level of a full def.
   for (const char* k : {"notes", "cast", "enemies", "items", "levels", "scenes"})
-    if (!studio[k].is_array()) studio[k] = Json::array();
+    if (Json& l = jr::member(studio, k); !l.is_array()) l = Json::array();
 
-  if (!def["maps"].is_array()) def["maps"] = Json::array();
-  if (!def.contains("title")) def["title"] = jr::text(payload, "name", QStringLiteral("My game")).toStdString();
-  if (!def.contains("intro")) def["intro"] = "";
-  if (!def["titleScreen"].is_object()) {
-    def["titleScreen"] = {{"template", "papercraft"},
-                          {"eyebrow", "A new adventure"},
-                          {"subtitle", jr::str(def, "intro")},
-                          {"startLabel", "Start"},
-                          {"accent", "#00ff85"},
-                          {"align", "centre"}};
+  if (Json& m = jr::member(def, "maps"); !m.is_array()) m = Json::array();
+  if (!def.contains("title")) jr::member(def, "title") = jr::text(payload, "name", QStringLiteral("My game")).toStdString();
+  if (!def.contains("intro")) jr::member(def, "intro") = "";
+  if (Json& t = jr::member(def, "titleScreen"); !t.is_object()) {
+    t = {{"template", "papercraft"},
+         {"eyebrow", "A new adventure"},
+         {"subtitle", jr::str(def, "intro")},
+         {"startLabel", "Start"},
+         {"accent", "#00ff85"},
+         {"align", "centre"}};
   }
 
   projection = jr::text(palette, "projection", QStringLiteral("iso"));
@@ -106,8 +108,7 @@ Json Document::_new_map(const QString& name) const {
 }
 
 Json& Document::maps() {
-  if (!def.is_object()) def = Json::object();
-  Json& m = def["maps"];
+  Json& m = jr::member(def, "maps");
   if (!m.is_array()) m = Json::array();
   return m;
 }
@@ -142,7 +143,7 @@ bool Document::_append_map(const Json& map) {
   Json& m = maps();
   m.push_back(std::move(copy));
   map_i = int(m.size()) - 1;
-  if (jr::str(def, "startMap").empty()) def["startMap"] = m.back()["id"];
+  if (jr::str(def, "startMap").empty()) jr::member(def, "startMap") = m.back()["id"];
   touch_rest();  // the new level is news to every writer by itself
   return true;
 }
@@ -159,8 +160,7 @@ bool Document::_has_playable_content() const {
 }
 
 Json& Document::_title_screen() {
-  if (!def.is_object()) def = Json::object();
-  Json& t = def["titleScreen"];
+  Json& t = jr::member(def, "titleScreen");
   if (!t.is_object()) t = Json::object();
   return t;
 }

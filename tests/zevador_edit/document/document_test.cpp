@@ -295,3 +295,32 @@ TEST(Saving, SetupKeepsTheRevisionCounting) {
   d.touch();
   EXPECT_GT(d.revision(), rev);
 }
+
+namespace {
+struct Completed {
+  const char* name;
+  Json def;  // with "maps" holding one level
+};
+
+// setup adds what a def lacks; the library's own insert would copy every level of a full def
+// (an object's entries cannot move), which for a 10 MB game held the window for 100 ms.
+TEST(Setup, CompletesADefWithoutCopyingItsLevels) {
+  const Json level = {{"id", "l"}, {"ground", Json::array({"grass", "grass"})}};
+  const Completed cases[] = {
+      {"without intro and title screen", {{"title", "T"}, {"maps", {level}}}},
+      {"without title, intro and title screen", {{"maps", {level}}}},
+      {"with a title screen of the wrong kind", {{"title", "T"}, {"intro", ""}, {"maps", {level}}, {"titleScreen", 3}}},
+  };
+  for (const Completed& c : cases) {
+    Json payload = {{"def", c.def}, {"studio", {{"cast", Json::array()}}}};
+    // Each object exactly full, as a parse leaves it.
+    payload["def"].get_ref<Json::object_t&>().shrink_to_fit();
+    payload["studio"].get_ref<Json::object_t&>().shrink_to_fit();
+    const Json* cells = payload["def"]["maps"][0]["ground"].get_ref<const Json::array_t&>().data();
+    Document d;
+    d.setup("g", std::move(payload));
+    expect_whole(d);
+    EXPECT_EQ(d.def["maps"][0]["ground"].get_ref<const Json::array_t&>().data(), cells) << c.name;
+  }
+}
+}  // namespace

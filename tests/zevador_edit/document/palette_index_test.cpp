@@ -1,4 +1,5 @@
 // Palette look-ups by id through the index that setup builds.
+#include "support/colliding_keys.h"
 #include "zevador_edit/document/document.h"
 
 #include <gtest/gtest.h>
@@ -31,5 +32,19 @@ TEST(PaletteIndex, AHundredThousandEntriesAreSetUpAndFoundQuickly) {
     ASSERT_EQ(jr::str(d.palette_index.entry(d.palette, "ground", "t" + std::to_string(i)), "svg"),
               "<s" + std::to_string(i) + "/>");
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+}
+}  // namespace
+
+namespace {
+// Ids of one std::hash value: an index hashed by it compares every id with every other.
+TEST(PaletteIndex, IdsOfOneStdHashAreSetUpAndFoundQuickly) {
+  const std::vector<std::string> ids = std_hash_colliding_keys(15);
+  Json objects = Json::object();
+  for (const std::string& id : ids) objects.get_ref<Json::object_t&>().emplace_back(id, Json{{"svg", id}});
+  const auto start = std::chrono::steady_clock::now();
+  Document d;
+  d.setup("g", Json{{"palette", {{"objects", std::move(objects)}}}});
+  for (size_t i = 0; i < ids.size(); i += 3) ASSERT_EQ(jr::str(d.palette_index.entry(d.palette, "objects", ids[i]), "svg"), ids[i]);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
 }
 }  // namespace
