@@ -10,20 +10,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
-// About 1 MB of JSON: the sample with many 64 x 64 levels, as bench_document makes it.
-Json big_payload() {
+// About 1 MB of JSON: the sample with many 64 x 64 levels, as bench_document makes it, or with
+// one level of side cells that holds the megabyte alone.
+Json big_payload(int side = 64) {
   Json p = sample::_smoke_data(true);
   Json level = p["def"]["maps"][0];
-  level["w"] = 64;
-  level["h"] = 64;
+  level["w"] = side;
+  level["h"] = side;
   level["ground"] = Json::array();
   level["objects"] = Json::array();
-  for (int i = 0; i < 64 * 64; ++i) {
+  for (int i = 0; i < side * side; ++i) {
     level["ground"].push_back("grass");
     level["objects"].push_back(i % 8 == 0 ? Json{{"obj", "house"}, {"rot", i % 4}} : Json(nullptr));
   }
-  while (jr::dump(p).size() < 1000000) p["def"]["maps"].push_back(level);
+  if (side != 64) p["def"]["maps"] = Json::array();
+  do p["def"]["maps"].push_back(level);
+  while (side == 64 && jr::dump(p).size() < 1000000);
   return p;
 }
 
@@ -34,12 +40,13 @@ struct Game {
   BodySnapshotter snaps;
   BodyTexts texts;
   int n = 0;
-  Game() {
-    doc.setup("g", big_payload());
+  int painted = 0;  // the level painted
+  explicit Game(int side = 64) : painted(side == 64 ? 5 : 0) {
+    doc.setup("g", big_payload(side));
     texts.text(snaps.take(doc));  // the writer has seen the game once, as after the first write
   }
   void paint() {
-    Json& level = doc.maps()[5];
+    Json& level = doc.maps()[size_t(painted)];
     level["ground"][size_t(++n % 4096)] = n % 2 ? "sand" : "grass";
     doc.touch_level(level);
   }
@@ -76,6 +83,21 @@ static void BM_UiThread_SnapshotAfterAPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_UiThread_SnapshotAfterAPaint)->Unit(benchmark::kMicrosecond);
 
+// The same game as one level of 330 x 330: a paint's snapshot copies that whole level.
+static void BM_UiThread_SnapshotAfterAPaint_OneLevel(benchmark::State& state) {
+  Game g(330);
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.paint();
+    state.ResumeTiming();
+    BodySnapshot s = g.snaps.take(g.doc);
+    state.PauseTiming();
+    g.texts.text(std::move(s));
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UiThread_SnapshotAfterAPaint_OneLevel)->Unit(benchmark::kMillisecond);
+
 static void BM_UiThread_SnapshotAfterATitle(benchmark::State& state) {
   Game g;
   for (auto _ : state) {
@@ -90,8 +112,8 @@ static void BM_UiThread_SnapshotAfterATitle(benchmark::State& state) {
 }
 BENCHMARK(BM_UiThread_SnapshotAfterATitle)->Unit(benchmark::kMicrosecond);
 
-// The first snapshot of an editor copies every part; the editor takes it when the game opens.
-static void BM_UiThread_FirstSnapshot(benchmark::State& state) {
+// Unprimed, the first snapshot of an editor copies every part at once.
+static void BM_UiThread_FirstSnapshotUnprimed(benchmark::State& state) {
   Document doc;
   doc.setup("g", big_payload());
   for (auto _ : state) {
@@ -99,7 +121,43 @@ static void BM_UiThread_FirstSnapshot(benchmark::State& state) {
     benchmark::DoNotOptimize(fresh.take(doc));
   }
 }
-BENCHMARK(BM_UiThread_FirstSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiThread_FirstSnapshotUnprimed)->Unit(benchmark::kMillisecond);
+
+// The editor primes the writer after opening, one slice of at most 1 ms (or one level) a turn:
+// the longest slice, and the first snapshot after priming and one paint.
+static void BM_UiThread_LongestPrimeSlice(benchmark::State& state) {
+  Document doc;
+  doc.setup("g", big_payload());
+  for (auto _ : state) {
+    BodySnapshotter fresh;
+    bool done = false;
+    double longest = 0;
+    while (!done) {
+      const auto t0 = std::chrono::steady_clock::now();
+      BodySnapshot s = fresh.prime(doc, std::chrono::microseconds(1000), done);
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      state.PauseTiming();
+      s = {};
+      state.ResumeTiming();
+    }
+    state.SetIterationTime(longest / 1000);
+  }
+}
+BENCHMARK(BM_UiThread_LongestPrimeSlice)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+static void BM_UiThread_FirstSnapshotPrimed(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BodySnapshotter fresh;
+    bool done = false;
+    while (!done) fresh.prime(g.doc, std::chrono::microseconds(1000), done);
+    g.paint();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(fresh.take(g.doc));
+  }
+}
+BENCHMARK(BM_UiThread_FirstSnapshotPrimed)->Unit(benchmark::kMicrosecond);
 
 // The writer's thread: the body's text from a snapshot after a paint, and the file's text.
 static void BM_WriterThread_TextAfterAPaint(benchmark::State& state) {

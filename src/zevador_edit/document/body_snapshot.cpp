@@ -46,6 +46,29 @@ BodySnapshot BodySnapshotter::take(const Document& doc) {
   return s;
 }
 
+BodySnapshot BodySnapshotter::prime(const Document& doc, std::chrono::microseconds budget, bool& done) {
+  const auto start = std::chrono::steady_clock::now();
+  BodySnapshot s;
+  done = true;
+  for (const Json& level : jr::list(doc.def, "maps")) {
+    const uint64_t key = doc.level_key(level), stamp = doc.level_stamp(level);
+    const auto before = levels_seen_.find(key);
+    if (!key || (before != levels_seen_.end() && before->second == stamp)) continue;
+    if (!s.levels.empty() && std::chrono::steady_clock::now() - start >= budget) {
+      done = false;
+      break;
+    }
+    s.levels.push_back({key, level});
+    levels_seen_[key] = stamp;
+  }
+  return s;
+}
+
+void BodyTexts::learn(BodySnapshot&& s) {
+  for (BodySnapshot::Level& l : s.levels)
+    if (l.key && l.copy) levels_[l.key] = jr::dump(*l.copy);
+}
+
 std::string BodyTexts::text(BodySnapshot&& s) {
   if (s.def_rest) split_def(*s.def_rest, def_head_, def_tail_);
   if (s.studio) studio_ = jr::dump(*s.studio);

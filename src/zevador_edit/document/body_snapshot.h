@@ -5,6 +5,7 @@
 // writes. So keeping unsaved work costs the UI thread what changed, not the whole game.
 #include "zevador_edit/document/document.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,6 +29,10 @@ struct BodySnapshot {
 class BodySnapshotter {
  public:
   BodySnapshot take(const Document& doc);
+  /// Copies levels the writer has not seen, until budget has passed (one at least), so the first
+  /// write after opening copies only what changed since. done: every level is now seen. The
+  /// snapshot holds only those copies and goes to BodyTexts::learn.
+  BodySnapshot prime(const Document& doc, std::chrono::microseconds budget, bool& done);
 
  private:
   uint64_t rest_seen_ = 0;
@@ -39,6 +44,8 @@ class BodySnapshotter {
 class BodyTexts {
  public:
   std::string text(BodySnapshot&& s);
+  /// Keeps the texts of the levels a prime() snapshot copied.
+  void learn(BodySnapshot&& s);
 
  private:
   std::string def_head_, def_tail_;  // the definition's text before and after its levels

@@ -11,8 +11,12 @@
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QTimer>
 
 namespace {
+// What one turn of the window's thread spends copying levels for the recovery writer.
+constexpr std::chrono::microseconds kPrimeSlice{1000};
+
 QString set_aside_text(const QString& aside) {
   return QStringLiteral("A kept copy of unsaved work could not be read; it was set aside as ") +
          QFileInfo(aside).fileName() + QStringLiteral(" and nothing of it was used.");
@@ -69,6 +73,7 @@ void EditorModel::setup(EditorHost* host, const QString& id, Json payload) {
   } else if (kept.kind == RecoveryStore::Loaded::Kind::set_aside) {
     opening_status_ = set_aside_text(kept.aside);
   }
+  prime_recovery();
   note(kWholeFrame);
 }
 
@@ -84,6 +89,7 @@ void EditorModel::reload(Json payload) {
   if (dirty) doc.touch();
   noted_rev_ = doc.revision();
   if (recovery_) recovery_->set_base_revision(doc.base_revision);
+  prime_recovery();
   canvas.cam = QPointF(0, 0);
   canvas::arm_tool(*this, canvas::move_tool_record());
   history.clear();
@@ -99,6 +105,7 @@ void EditorModel::replace(Json payload) {
     recovery_->set_base_revision(doc.base_revision);
     recovery_->clear();
   }
+  prime_recovery();
   canvas.cam = QPointF(0, 0);
   canvas::arm_tool(*this, canvas::move_tool_record());
   history.clear();
@@ -115,6 +122,7 @@ void EditorModel::take_recovered(const recovery::Recovered& rec) {
   history.clear();
   doc.touch();
   if (recovery_) recovery_->set_base_revision(doc.base_revision);
+  prime_recovery();
   canvas::arm_tool(*this, canvas::move_tool_record());
   _apply_mode();
 }
@@ -146,6 +154,22 @@ void EditorModel::note_revision() {
     auto snap = std::make_shared<BodySnapshot>(snapshots_.take(doc));
     return RecoveryStore::TextJob([snap, texts = texts_] { return texts->text(std::move(*snap)); });
   });
+}
+
+void EditorModel::prime_recovery() {
+  // The writer learns the levels of a new document a slice per turn, while nothing waits on it,
+  // so a write copies only the levels changed since instead of the whole game at once.
+  if (!recovery_) return;
+  const uint64_t round = ++prime_round_;
+  QTimer::singleShot(0, this, [this, round] { prime_step(round); });
+}
+
+void EditorModel::prime_step(uint64_t round) {
+  if (round != prime_round_ || !recovery_) return;
+  bool done = false;
+  auto snap = std::make_shared<BodySnapshot>(snapshots_.prime(doc, kPrimeSlice, done));
+  if (!snap->levels.empty()) recovery_->on_writer([snap, texts = texts_] { texts->learn(std::move(*snap)); });
+  if (!done) QTimer::singleShot(0, this, [this, round] { prime_step(round); });
 }
 
 void EditorModel::history_step(Json& level) {

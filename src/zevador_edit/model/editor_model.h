@@ -134,6 +134,8 @@ class EditorModel final : public QObject {
   void history_step(Json& level);
   void compose_status();
   void keep_recovery(EditorHost* host, const QString& id);
+  void prime_recovery();
+  void prime_step(uint64_t round);
 
   EditorHost* host_ = nullptr;
   const ModeInfo* mode_;
@@ -145,5 +147,6 @@ class EditorModel final : public QObject {
   int64_t body_rev_ = -1, body_bytes_ = 0;  // the save body's size at a revision, once counted
   BodySnapshotter snapshots_;                // what the recovery writer has seen of the game
   std::shared_ptr<BodyTexts> texts_;         // the writer's texts of it, used on its thread
+  uint64_t prime_round_ = 0;                 // a newer document ends an older one's priming
   std::unique_ptr<RecoveryStore> recovery_;  // declared after doc: it may read doc while it goes
 };

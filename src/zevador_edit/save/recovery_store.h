@@ -48,6 +48,9 @@ class RecoveryStore final : public QObject {
   /// As above; source is called on the UI thread when the write begins and must stay valid until then.
   void note_change(BodySource source);
 
+  /// Runs job on the writer's thread, after the writes already taken and before later ones.
+  void on_writer(std::function<void()> job) { writer_.start(std::move(job)); }
+
   /// Writes a waiting change at once and waits for it (closing, quitting). True when nothing waits
   /// or it was written.
   bool flush();

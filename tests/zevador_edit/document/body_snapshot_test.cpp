@@ -96,6 +96,35 @@ TEST(BodySnapshot, TheWritersTextIsTheSaveBodyAfterEveryChange) {
   }
 }
 
+// Primed a level per call, with a level painted between calls: the first write then copies only
+// what changed after its level was primed, and its text is still the save body's.
+TEST(BodySnapshot, PrimingLetsTheFirstWriteCopyOnlyWhatChangedSince) {
+  Document doc;
+  doc.setup("g", payload());
+  BodySnapshotter snaps;
+  BodyTexts texts;
+  bool done = false;
+  int calls = 0;
+  while (!done) {
+    BodySnapshot s = snaps.prime(doc, std::chrono::microseconds(0), done);
+    EXPECT_EQ(copied(s), 1u) << "one level a call when the budget is gone";
+    texts.learn(std::move(s));
+    if (++calls == 1) {
+      doc.maps()[0]["ground"][1] = "sand";  // primed already: it is primed again
+      doc.touch_level(doc.maps()[0]);
+    }
+    ASSERT_LE(calls, 4);
+  }
+  EXPECT_EQ(calls, 4) << "three levels, the painted one twice";
+  EXPECT_EQ(copied(snaps.prime(doc, std::chrono::microseconds(1000000), done)), 0u);
+  EXPECT_TRUE(done);
+  doc.maps()[2]["ground"][3] = "water";
+  doc.touch_level(doc.maps()[2]);
+  BodySnapshot first = snaps.take(doc);
+  EXPECT_EQ(copied(first), 1u);
+  EXPECT_EQ(texts.text(std::move(first)), save_body_text(doc));
+}
+
 TEST(BodySnapshot, ADefinitionWithoutLevelsIsWrittenWithout) {
   Document doc;
   doc.setup("g", payload());

@@ -90,7 +90,9 @@ TEST(RecoveryStore, SteadyEditingStillWritesEveryWindow) {
     s->note_change(body(i));
     QTest::qWait(20);
   }
-  EXPECT_GE(written.count(), 2);
+  // Writes report from the writer's thread; on a busy machine the last may still be on its way.
+  // A window restarted by every change would give one write, after the changes stop.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return written.count() >= 2; }, 2000)) << written.count();
   EXPECT_LE(written.count(), 4);
 }
 
