@@ -68,8 +68,8 @@ void EditorModel::setup(EditorHost* host, const QString& id, Json payload) {
   } else if (found) {
     offered = std::move(kept.rec);
     question = Question::recovery;
-    opening_status_ = QStringLiteral("This game was saved after your unsaved changes from ") +
-                      recovery::written_when(offered->written) + QStringLiteral(" began: pick which to keep.");
+    opening_status_ = QStringLiteral("Pick which to keep: your unsaved changes from ") +
+                      recovery::written_when(offered->written) + QStringLiteral(" or the game as saved now.");
   } else if (kept.kind == RecoveryStore::Loaded::Kind::set_aside) {
     opening_status_ = set_aside_text(kept.aside);
   }

@@ -33,7 +33,7 @@ Wording wording_for(const EditorModel& m) {
   const QString when = m.offered ? recovery::written_when(m.offered->written) : QString();
   return {QStringLiteral("UNSAVED WORK FOUND"),
           QStringLiteral("Your unsaved changes from ") + when +
-              QStringLiteral(" began on an older version of this game, which was saved since."),
+              QStringLiteral(" began on another version of this game than the one saved now."),
           {QStringLiteral("KEEP MY RECOVERED COPY"), true, &workspace::_use_recovered},
           {QStringLiteral("OPEN THE NEWER SAVE"), false, &workspace::_use_saved}};
 }
