@@ -1,5 +1,6 @@
 // Switching between the top-down and the isometric view: save with the view, reload, set up again.
 #include "zevador_edit/save_flow/save_harness.h"
+#include "zevador_edit/save/recovery_store.h"
 #include "support/stall_server.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/frame_probe.h"
@@ -103,6 +104,9 @@ TEST_P(SwitchFails, SaysSoAndKeepsTheOldArt) {
   Editor& ed = *l->_editor;
   ed.model().canvas.cam = QPointF(12, 7);
   workspace::_switch_template(ed.model(), QStringLiteral("top"));
+  // The kept copy of unsaved work is written while the switch's save travels, with the new view.
+  ASSERT_NE(ed.model().recovery(), nullptr);
+  ASSERT_TRUE(ed.model().recovery()->flush());
   const QString text = c.dirty ? unsaved(QString::fromLatin1(c.text)) : QString::fromLatin1(c.text);
   ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == text; }, 5000))
       << status_text(ed).toStdString();
@@ -112,6 +116,12 @@ TEST_P(SwitchFails, SaysSoAndKeepsTheOldArt) {
   EXPECT_EQ(ed.model().doc.dirty(), c.dirty);
   EXPECT_EQ(ed.model().canvas.cam, QPointF(12, 7));
   EXPECT_FALSE(ed.model().busy);
+  if (c.dirty) {
+    ASSERT_TRUE(ed.model().recovery()->flush());
+    const RecoveryStore::Loaded kept = ed.model().recovery()->load();
+    ASSERT_EQ(kept.kind, RecoveryStore::Loaded::Kind::found);
+    EXPECT_EQ(jr::str(kept.rec.body["def"], "template"), "iso") << "the kept copy never keeps a view that failed";
+  }
 }
 
 const SwitchFailure kSwitchFailures[] = {
