@@ -58,7 +58,16 @@ Json art_table(const Json& table, const char* flag, bool flag_default, Index& in
 struct Palette {
   Json record;
   Index ground, objects;
+  std::unordered_map<std::string, Json> sprites;  // a sprite reference's picture (the house kit's coin)
 };
+
+// The palette's own sprites, as art; a picture is carried once for every thing showing it, so
+// only small ones are.
+void read_sprites(const Json& table, Palette& out) {
+  constexpr size_t kMaxSprites = 256, kMaxSpriteText = 32 * 1024;
+  for (auto it = table.begin(); table.is_object() && it != table.end() && out.sprites.size() < kMaxSprites; ++it)
+    if (jr::str(*it, "svg").size() <= kMaxSpriteText) out.sprites.emplace(it.key(), art(*it));
+}
 
 Palette read_palette(const Json& p) {
   Palette out;
@@ -73,6 +82,7 @@ Palette read_palette(const Json& p) {
                 {"ground", std::move(g)},
                 {"objects", std::move(o)},
                 {"defaultGround", def == out.ground.end() ? -1 : def->second}};
+  read_sprites(jr::object(p, "sprites"), out);
   return out;
 }
 
@@ -87,14 +97,16 @@ const char* one_of(const std::string& v, std::initializer_list<const char*> name
   return def;
 }
 
-Json sprite(const std::string& ref) {
+Json sprite(const std::string& ref, const Palette& pal) {
   if (starts(ref, "img:")) {
     const std::string path = asset_path(ref.substr(4));
     return path.empty() ? Json::object() : Json{{"url", path}};
   }
   // The script draws a character from its four choices as the editor does.
   if (starts(ref, "char:") && ref.size() <= 64) return {{"char", ref}};
-  return Json::object();
+  // Any other reference is the palette's picture of it, as the editor draws it.
+  const auto it = pal.sprites.find(ref);
+  return it == pal.sprites.end() ? Json::object() : it->second;
 }
 
 Json dialogue(const Json& e) {
@@ -114,14 +126,14 @@ std::string effect_of(const Json& e, const std::string& item) {
   return item == "heart" || item == "potion" ? "heal" : "coin";
 }
 
-Json entity(const Json& e, int w, int h, bool& hero_taken) {
+Json entity(const Json& e, int w, int h, bool& hero_taken, const Palette& pal) {
   std::string kind = one_of(jr::str(e, "kind", "npc"), {"player", "npc", "enemy", "item"}, "thing");
   // One hero a level: a second one stands as scenery.
   if (kind == "player" && std::exchange(hero_taken, true)) kind = "thing";
   const std::string item = one_of(jr::str(e, "itemKind"), {"coin", "gem", "heart", "potion", "key"}, "coin");
   return {{"kind", kind},
           {"name", play::cut(jr::at(e, "name"), play::kNameChars, "Character")},
-          {"sprite", sprite(jr::str(e, "sprite"))},
+          {"sprite", sprite(jr::str(e, "sprite"), pal)},
           {"x", play::bounded_real(jr::at(e, "x"), 0, w - 1, 0)},
           {"y", play::bounded_real(jr::at(e, "y"), 0, h - 1, 0)},
           {"behaviour", one_of(jr::str(e, "behaviour"), {"still", "patrol", "chase"}, "still")},
@@ -157,7 +169,7 @@ Json level(const Json& map, const Palette& pal) {
   }
   bool hero = false;
   for (const Json& e : jr::list(map, "entities"))
-    if (e.is_object() && entities.size() < size_t(play::kMaxEntities)) entities.push_back(entity(e, int(w), int(h), hero));
+    if (e.is_object() && entities.size() < size_t(play::kMaxEntities)) entities.push_back(entity(e, int(w), int(h), hero, pal));
   out.update({{"w", w}, {"h", h}, {"ground", std::move(ground)}, {"objects", std::move(objects)},
               {"entities", std::move(entities)}});
   return out;

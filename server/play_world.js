@@ -34,7 +34,7 @@ function Actor(e, w, h) {
   this.kind = text(e.kind, "thing");
   this.name = text(e.name, "Character");
   this.sprite = e.sprite && typeof e.sprite === "object" ? e.sprite : {};
-  this.spriteKey = "s" + text(this.sprite.url, "") + "|" + text(this.sprite.char, "");
+  this.spriteKey = "s" + text(this.sprite.url, "") + "|" + text(this.sprite.char, "") + "|" + text(this.sprite.svg, "");
   this.px = real(e.x, 0, w - 1, 0); this.py = real(e.y, 0, h - 1, 0);
   this.cx = Math.round(this.px); this.cy = Math.round(this.py);
   this.hp = this.maxHp = whole(e.hp, 1, 99, 10);

@@ -2,6 +2,7 @@
 
 #include "server/kit/grounds.h"
 #include "server/kit/objects.h"
+#include "server/kit/sprites.h"
 
 Json kit_palette(View view) {
   Json ground = Json::object(), objects = Json::object();
@@ -15,7 +16,8 @@ Json kit_palette(View view) {
           {"objectH", kObjectH},
           {"defaultTile", "grass"},
           {"ground", std::move(ground)},
-          {"objects", std::move(objects)}};
+          {"objects", std::move(objects)},
+          {"sprites", kit_sprites(view)}};
 }
 
 View view_of_template(const std::string& template_id) { return template_id == "top" ? View::Top : View::Iso; }

@@ -3,6 +3,7 @@
 #include "browser/chromium.h"
 #include "browser/pixels.h"
 #include "server/service_world.h"
+#include "zevador_edit/canvas/person_fields.h"
 #include "zevador_edit/create/character_svg.h"
 
 #include <gtest/gtest.h>
@@ -421,5 +422,27 @@ TEST_F(HostileGame, PlaysWithItsNumbersBounded) {
   browser->press(QStringLiteral("n"));
   EXPECT_TRUE(shows(QStringLiteral("#note"), QStringLiteral("This level is empty.")));
   EXPECT_EQ(browser->alert_text(), QString());
+}
+// A person changed as the editor's inspector changes it (its fields' own edits) is played as changed.
+TEST_F(PlayPage, APersonEditedInTheInspectorTalksAsEdited) {
+  Json ola = {{"id", "n"}, {"kind", "npc"}, {"name", "Ola"}, {"x", 2}, {"y", 1}, {"dialogue", {"Hi."}}, {"mood", "calm"}};
+  ASSERT_TRUE(person::set_name(ola, QStringLiteral("Olwen the Baker")));
+  ASSERT_TRUE(person::add_line(ola));
+  ASSERT_TRUE(person::set_line(ola, 1, QStringLiteral("Fresh bread!")));
+  ASSERT_TRUE(person::move_line(ola, 1, -1));
+  const std::string ground = kit(world->ann_game).ground;
+  const Json level = {{"id", "yard"}, {"name", "Yard"}, {"w", 6}, {"h", 6}, {"ground", row_of(ground, 36)},
+                      {"objects", Json(36, nullptr)},
+                      {"entities", {{{"id", "h"}, {"kind", "player"}, {"name", "Hero"}, {"x", 1}, {"y", 1}}, ola}}};
+  const Json def = {{"title", "Yard"}, {"startMap", "yard"}, {"maps", {level}}};
+  ASSERT_EQ(world->as(world->bob, "PUT", "/api/projects/" + world->bob_game, {{"name", "Yard"}, {"def", def}}).status, 200);
+  ASSERT_TRUE(browser->open(url(world->bob_game))) << browser->why().toStdString();
+  browser->press(kEnter);
+  ASSERT_TRUE(QTest::qWaitFor([] { return visible(QStringLiteral("#level")); }, 5000));
+  browser->press(QStringLiteral("e"));
+  EXPECT_TRUE(shows(QStringLiteral("#talk-line"), QStringLiteral("Fresh bread!")));
+  EXPECT_EQ(browser->text(QStringLiteral("#talk-name")), u"Olwen the Baker");
+  browser->press(QStringLiteral(" "));
+  EXPECT_TRUE(shows(QStringLiteral("#talk-line"), QStringLiteral("Hi.")));
 }
 }  // namespace

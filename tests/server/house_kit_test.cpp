@@ -30,10 +30,16 @@ bool includes(const std::set<std::string>& all, const std::set<std::string>& par
   return std::includes(all.begin(), all.end(), part.begin(), part.end());
 }
 
-// The ground and object ids a map's cells name that the palette lacks.
+// The ground and object ids a map's cells name that the palette lacks, and the sprites of its
+// things that neither the palette draws nor are characters (which draw from their own text).
 std::set<std::string> missing_art(const Json& map, const Json& palette) {
   const std::set<std::string> ground = keys(jr::object(palette, "ground")), objects = keys(jr::object(palette, "objects"));
+  const std::set<std::string> sprites = keys(jr::object(palette, "sprites"));
   std::set<std::string> out;
+  for (const Json& e : jr::list(map, "entities")) {
+    const std::string s = jr::str(e, "sprite");
+    if (s.rfind("char:", 0) != 0 && !sprites.count(s)) out.insert("sprite " + s);
+  }
   for (const Json& g : jr::list(map, "ground"))
     if (!ground.count(jr::as_text(g).toStdString())) out.insert("ground " + jr::as_text(g).toStdString());
   for (const Json& o : jr::list(map, "objects"))

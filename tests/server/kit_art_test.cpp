@@ -185,5 +185,19 @@ TEST_P(KitArt, EveryObjectStandsInsideItsBox) {
   }
 }
 
+// The things the levels place that are not objects (a coin, a heart) stand in the same box.
+TEST_P(KitArt, EverySpriteStandsInsideItsBox) {
+  const QSize want = proj().standing_extent().size().toSize();
+  ASSERT_GE(jr::object(palette(), "sprites").size(), 2u);
+  for (const auto& [ref, sp] : jr::object(palette(), "sprites").items()) {
+    const std::string svg = jr::str(sp, "svg");
+    const QImage img = decode(svg);
+    ASSERT_EQ(img.size(), want) << ref;
+    EXPECT_GE(opaque(img), 300) << ref << " is (nearly) empty";
+    EXPECT_EQ(spilled(grown(svg, 24), 24), 0) << ref << " draws outside its box";
+    EXPECT_FALSE(jr::str(sp, "name").empty()) << ref;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, KitArt, ::testing::Values("iso", "top"));
 }  // namespace

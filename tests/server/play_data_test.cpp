@@ -53,6 +53,27 @@ TEST(PlayData, ThingsOfALevelCarryTheirRulesBounded) {
   EXPECT_EQ(es[7]["itemKind"], "coin");
 }
 
+// A sprite that is neither a character nor an asset is the palette's picture of it, as the editor draws it.
+TEST(PlayData, ThingsWithThePalettesOwnSpriteShowItsPicture) {
+  const Json palette = {{"sprites",
+                         {{"kit:coin", {{"name", "Coin"}, {"svg", "<svg id='coin'/>"}}},
+                          {"kit:big", {{"svg", std::string(40000, ' ')}}},
+                          {"kit:far", {{"svg", "t4:0123456789abcdef0123456789abcdef"}}}}}};
+  const Json def = {{"maps",
+                     {{{"w", 4}, {"h", 3},
+                       {"entities",
+                        {{{"kind", "item"}, {"sprite", "kit:coin"}},
+                         {{"kind", "item"}, {"sprite", "kit:heart"}},
+                         {{"kind", "item"}, {"sprite", "kit:big"}},
+                         {{"kind", "item"}, {"sprite", "kit:far"}}}}}}}};
+  const Json es = play_data(def, palette)["levels"][0]["entities"];
+  ASSERT_EQ(es.size(), 4u);
+  EXPECT_EQ(es[0]["sprite"], (Json{{"svg", "<svg id='coin'/>"}}));
+  EXPECT_EQ(es[1]["sprite"], Json::object()) << "a sprite the palette lacks shows as the kind's disc";
+  EXPECT_EQ(es[2]["sprite"], Json::object()) << "carried for every thing, a picture must be small";
+  EXPECT_EQ(es[3]["sprite"], (Json{{"url", "/api/asset/0123456789abcdef0123456789abcdef/0"}}));
+}
+
 TEST(PlayData, LevelsKeepTheirCellsByIndexAndTooLargeOnesAreNotPlayed) {
   const Json palette = {{"tileW", 1e9}, {"tileH", "NaN"}, {"objectH", -4}, {"projection", "top"}, {"defaultTile", "sand"},
                         {"ground", {{"grass", {{"svg", "<svg/>"}}}, {"sand", {{"walk", false}, {"svg", "t4:zz"}}}}},

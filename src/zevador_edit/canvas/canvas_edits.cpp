@@ -1,7 +1,10 @@
 #include "zevador_edit/canvas/canvas_edits.h"
 
 #include "zevador_edit/canvas/canvas_queries.h"
+#include "zevador_edit/canvas/canvas_run.h"
 #include "zevador_edit/canvas/edits.h"
+#include "zevador_edit/canvas/edits_group.h"
+#include "zevador_edit/canvas/selection.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/save/recovery_store.h"
@@ -12,12 +15,8 @@ QString too_large_text() {
                         "the 8 MB a save can hold.");
 }
 
-namespace {
-// Runs op on the current level and records what it changed as one undo step. An edit that changed
-// nothing (painting a cell with its own ground) still counts as done and marks the game changed.
 // A short level grows only as far as the save body has room for.
-template <class Op>
-bool run_edit(EditorModel& m, EditKind kind, int gesture, Op op) {
+bool run_edit(EditorModel& m, EditKind kind, int gesture, const std::function<bool(edits::EditTarget)>& op) {
   if (!m.doc._has_map()) return false;
   Json& map = m.doc._map();
   const int64_t rev_before = m.doc.revision();
@@ -27,21 +26,23 @@ bool run_edit(EditorModel& m, EditKind kind, int gesture, Op op) {
     if (rec.out_of_room) m._set_status(too_large_text());
     return false;
   }
-  const bool entities = rec.entities_changed;
+  const bool entities = rec.entities_changed, runs = !rec.runs.empty();
   const int64_t growth = rec.text_growth;
   if (rec.empty())
     m.doc.touch_level(map);
   else
     m.history.record(m.doc.level_key(map), std::move(rec), kind, gesture);  // its callback marks the game changed
-  m.body_grew(rev_before, entities ? std::nullopt : std::optional<int64_t>(growth));
+  // Runs (a fill's cells) and entities are not counted: the size is counted anew when next asked.
+  m.body_grew(rev_before, entities || runs ? std::nullopt : std::optional<int64_t>(growth));
   return true;
 }
 
-// After an edit the status line states the tool or selection and the "unsaved" marker.
 void after_edit(EditorModel& m, bool sel_changed) {
   m._refresh_status();
   m.note(sel_changed ? Aspect::Level | Aspect::Selection : Aspects(Aspect::Level));
 }
+
+namespace {
 
 // An edit of the selection from the rail, the bar or a key, as one undo step.
 bool sel_edit(EditorModel& m, EditKind kind, bool (*op)(edits::EditTarget), bool sel_changes) {
@@ -52,7 +53,7 @@ bool sel_edit(EditorModel& m, EditKind kind, bool (*op)(edits::EditTarget), bool
 
 // After undo or redo the selection may name a thing that is gone (an undone placement, a moved object).
 void after_history(EditorModel& m) {
-  if (!selection_there(m)) m.canvas.sel = edits::no_selection();
+  m.canvas.sel = still_there(m.doc._map(), m.canvas.sel);
   // Taken back to the game as it was last saved: there is nothing left to recover.
   if (!m.doc.dirty() && m.recovery()) m.recovery()->clear();
   after_edit(m, true);
@@ -88,6 +89,17 @@ bool _move_sel(EditorModel& m, const PickResult& at, int gesture) {
   return true;
 }
 
+bool _move_group(EditorModel& m, const PickResult& at, int gesture) {
+  const QPoint to(at.x, at.y), by = to - m.canvas._drag_cell;
+  if (by.isNull() || !run_edit(m, EditKind::drag, gesture, [&](edits::EditTarget t) {
+        return edits::move_group(t, by.x(), by.y());
+      }))
+    return false;
+  m.canvas._drag_cell = to;
+  m.note(Aspect::Level);
+  return true;
+}
+
 bool _rotate_sel(EditorModel& m) { return sel_edit(m, EditKind::rotate, edits::rotate_selected, false); }
 
 bool _delete_sel(EditorModel& m) {
@@ -99,6 +111,13 @@ bool _delete_sel(EditorModel& m) {
 }
 
 bool _dup_sel(EditorModel& m) { return sel_edit(m, EditKind::duplicate, edits::duplicate_selected, true); }
+
+bool _edit_entity(EditorModel& m, const Json& id, const std::function<bool(Json&)>& change) {
+  bool changed = false;
+  run_edit(m, EditKind::edit, 0, [&](edits::EditTarget t) { return changed = edits::change_entity(t, id, change); });
+  if (changed) after_edit(m, false);
+  return changed;
+}
 
 void undo(EditorModel& m) {
   m.history.undo();

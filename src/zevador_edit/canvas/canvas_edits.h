@@ -4,6 +4,8 @@
 #include "common/json_read.h"
 #include "zevador_edit/canvas/pick.h"
 
+#include <functional>
+
 class EditorModel;
 
 namespace canvas {
@@ -15,9 +17,14 @@ bool _apply(EditorModel& m, int x, int y, int gesture = 0);
 bool _place_entity(EditorModel& m, const PickResult& at);
 /// Moves the selection to the pick as a step of the drag begun by the press's gesture.
 bool _move_sel(EditorModel& m, const PickResult& at, int gesture);
+/// Moves a group selection by the cells the pointer went since the drag's last step.
+bool _move_group(EditorModel& m, const PickResult& at, int gesture);
 bool _rotate_sel(EditorModel& m);
 bool _delete_sel(EditorModel& m);
 bool _dup_sel(EditorModel& m);
+/// Changes the placed entity with that id on the current level as change says, one undo step;
+/// whether it changed anything (a change to nothing records no step).
+bool _edit_entity(EditorModel& m, const Json& id, const std::function<bool(Json& entity)>& change);
 /// Takes back the last edit, or does it again; the selection is dropped when it names nothing now.
 void undo(EditorModel& m);
 void redo(EditorModel& m);

@@ -2,10 +2,11 @@
 #include "zevador_edit/canvas/canvas_input.h"
 
 #include "zevador_edit/canvas/canvas_edits.h"
+#include "zevador_edit/canvas/canvas_keys.h"
+#include "zevador_edit/canvas/canvas_pick.h"
 #include "zevador_edit/canvas/canvas_queries.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
-#include "zevador_edit/shelf/shelf_ops.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,36 +16,9 @@ namespace canvas {
 namespace {
 constexpr int kNotch = 120;  // one wheel notch in eighths of a degree
 
-bool is_undo(const QKeyEvent* k) {
-  const auto mods = k->modifiers() & ~Qt::KeypadModifier;
-  return k->key() == Qt::Key_Z && mods == Qt::ControlModifier;
-}
-
-bool is_redo(const QKeyEvent* k) {
-  const auto mods = k->modifiers() & ~Qt::KeypadModifier;
-  return (k->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
-         (k->key() == Qt::Key_Y && mods == Qt::ControlModifier);
-}
-
 void key_press(EditorModel& m, QKeyEvent* k) {
   if (k->isAutoRepeat()) return;  // a held key acts once
-  const bool plain = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  if (tool_for(m.canvas.tool).key(m, *k)) {
-  } else if (is_undo(k)) {
-    undo(m);
-  } else if (is_redo(k)) {
-    redo(m);
-  } else if (plain && k->key() == Qt::Key_R) {
-    _rotate_sel(m);
-  } else if (plain && (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace)) {
-    _delete_sel(m);
-  } else if (k->key() == Qt::Key_Escape) {
-    arm_tool(m, move_tool_record());
-    shelf::rest(m);
-  } else {
-    return;
-  }
-  k->accept();
+  if (take_key(m, *k)) k->accept();
 }
 
 void wheel(EditorModel& m, QWheelEvent* w) {
@@ -73,10 +47,23 @@ void motion(EditorModel& m, const PickResult& at, QPointF delta) {
   if (c._panning) {
     c.cam += delta;  // canvas pixels: the map follows the pointer one to one at any zoom
     moved = moved || !delta.isNull();
-  } else if (c._painting || c._drag_sel) {
+  } else if (c._painting || c._drag_sel || c._cells.on()) {
     tool_for(c.tool).move(m, at);
   }
   if (moved) m.note(Aspect::View);
+}
+
+void left_press(EditorModel& m, const PickResult& at, Qt::KeyboardModifiers mods) {
+  if (m.canvas.keys_shown) {  // a press puts the sheet of keys away, and only that
+    m.canvas.keys_shown = false;
+    return m.note(Aspect::View);
+  }
+  m.canvas._press_mods = mods;
+  const Tool& t = tool_for(m.canvas.tool);
+  if (mods & PICK_UP && t.places())
+    _pick_up(m, at);
+  else
+    t.press(m, at);
 }
 
 void mouse(EditorModel& m, QMouseEvent* e, QSizeF canvas) {
@@ -86,8 +73,7 @@ void mouse(EditorModel& m, QMouseEvent* e, QSizeF canvas) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:  // the second press of a quick double click is a press too
-      if (e->button() == Qt::LeftButton)
-        tool_for(m.canvas.tool).press(m, at);
+      if (e->button() == Qt::LeftButton) left_press(m, at, e->modifiers());
       else if (e->button() == Qt::RightButton || e->button() == Qt::MiddleButton)
         m.canvas._panning = true;
       break;

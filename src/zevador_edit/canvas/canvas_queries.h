@@ -4,6 +4,7 @@
 #include "zevador_edit/canvas/pick.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 class EditorModel;
@@ -15,6 +16,16 @@ PickResult _pick(const EditorModel& m, QPointF pos, QSizeF canvas);
 const Json& _sel_entity(const EditorModel& m);
 /// Map coordinates of the selected thing, or (-1, -1).
 QPointF _sel_anchor(const EditorModel& m);
-/// Whether the selection names something still on the current level.
+/// Whether the selection names something still on the current level (a group: anything of it).
 bool selection_there(const EditorModel& m);
+/// What the selection bar offers for the selection.
+struct SelectionOffer {
+  bool rotate = false;     ///< an object is among it
+  bool duplicate = false;  ///< an object, or someone who is not the hero
+};
+SelectionOffer offer_of(const EditorModel& m);
+/// The rectangle (anchor space) the selected things' images stand in together; empty when none is there.
+QRectF _sel_box(const EditorModel& m);
+/// The status line while something is selected.
+QString selection_status(const Json& sel);
 }  // namespace canvas

@@ -11,6 +11,11 @@ QString label(EditKind k) {
     case EditKind::rotate: return QStringLiteral("Rotate");
     case EditKind::remove: return QStringLiteral("Delete");
     case EditKind::duplicate: return QStringLiteral("Duplicate");
+    case EditKind::fill: return QStringLiteral("Fill");
+    case EditKind::rectangle: return QStringLiteral("Rectangle");
+    case EditKind::cut: return QStringLiteral("Cut");
+    case EditKind::paste: return QStringLiteral("Paste");
+    case EditKind::edit: return QStringLiteral("Edit");
   }
   return {};
 }

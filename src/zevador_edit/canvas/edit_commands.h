@@ -10,7 +10,7 @@
 class Document;
 
 /// What an undo step is; strokes and drags of one press merge, the others stand alone.
-enum class EditKind { stroke, drag, place, rotate, remove, duplicate };
+enum class EditKind { stroke, drag, place, rotate, remove, duplicate, fill, rectangle, cut, paste, edit };
 
 /// Told the level a step was done, undone or redone on.
 using StepDone = std::function<void(Json& level)>;

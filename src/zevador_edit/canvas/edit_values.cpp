@@ -2,6 +2,7 @@
 
 #include "zevador_edit/canvas/selection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace edit_values {
@@ -36,4 +37,26 @@ bool begin(edits::EditTarget& t, MapSize s) {
   if (t.rec) t.rec->size = s;
   return s.drawable() && t.map.is_object();
 }
+
+int cell_for_edit(edits::EditTarget& t, int x, int y) {
+  const MapSize s = map_size(t.map);
+  if (!begin(t, s) || !inside(s, x, y)) return -1;
+  const int i = y * s.w + x;
+  return prepare_cells(t.map, t.pad_tile, t.rec, t.room, i) ? i : -1;
+}
+
+int cell_for_edit(edits::EditTarget& t, CellList list, int x, int y) {
+  const MapSize s = map_size(t.map);
+  if (!begin(t, s) || !inside(s, x, y)) return -1;
+  const int i = y * s.w + x;
+  return prepare_cells(t.map, t.pad_tile, t.rec, t.room, list, i) ? i : -1;
+}
+
+QPoint standing_cell(const Json& e) {
+  // Clamped before the conversion: a position of 1e300 must not overflow the cell's int.
+  const auto whole = [](double v) { return int(std::clamp(std::round(v), -1e9, 1e9)); };
+  return {whole(jr::real(e, "x")), whole(jr::real(e, "y"))};
+}
+
+bool stands_on(const Json& e, int x, int y) { return standing_cell(e) == QPoint(x, y); }
 }  // namespace edit_values

@@ -9,11 +9,6 @@ using namespace edit_values;
 
 namespace edits {
 namespace {
-// The bulldozer takes entities whose rounded position is the cell (halves away from zero).
-bool stands_on(const Json& e, int x, int y) {
-  return std::round(jr::real(e, "x")) == x && std::round(jr::real(e, "y")) == y;
-}
-
 void erase_entities_at(EditTarget& t, int x, int y) {
   const Json& now = jr::list(t.map, "entities");
   const auto here = [&](const Json& e) { return stands_on(e, x, y); };
@@ -32,16 +27,6 @@ QPointF snapped(const PickResult& at, bool snap_on) {
   const double fx = std::isfinite(at.fx) ? at.fx : at.x, fy = std::isfinite(at.fy) ? at.fy : at.y;
   return {std::clamp(fx, at.x - 0.3, at.x + 0.3), std::clamp(fy, at.y - 0.3, at.y + 0.3)};
 }
-
-namespace {
-// The cell of (x, y) made ready for writing; -1 outside the map or on a level that cannot be edited.
-int cell_for_edit(EditTarget& t, CellList list, int x, int y) {
-  const MapSize s = map_size(t.map);
-  if (!begin(t, s) || !inside(s, x, y)) return -1;
-  const int i = y * s.w + x;
-  return prepare_cells(t.map, t.pad_tile, t.rec, t.room, list, i) ? i : -1;
-}
-}  // namespace
 
 bool paint_ground(EditTarget t, const std::string& tile, int x, int y) {
   const int i = cell_for_edit(t, CellList::ground, x, y);

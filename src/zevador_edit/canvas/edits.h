@@ -5,6 +5,7 @@
 #include "zevador_edit/canvas/map_change.h"
 #include "zevador_edit/canvas/pick.h"
 
+#include <functional>
 #include <string>
 
 namespace edits {
@@ -40,11 +41,13 @@ bool bulldoze(EditTarget t, int x, int y);
 Placed place_person(EditTarget t, const Json& person, const PickResult& at, bool snap_on);
 /// Moves the selection to the pick during a drag; whether anything moved.
 bool move_selection(EditTarget t, const PickResult& at, bool snap_on);
-/// Turns the selected object a quarter; whether it turned.
+/// Turns the selected object (every object of a group) a quarter; whether it turned.
 bool rotate_selected(EditTarget t);
-/// Removes the selected thing and empties the selection; whether the level changed.
+/// Removes the selected thing (or group) and empties the selection; whether the level changed.
 bool delete_selected(EditTarget t);
+/// Changes the entity with that id on the level as change says (its other keys stay); whether it changed.
+bool change_entity(EditTarget t, const Json& id, const std::function<bool(Json& entity)>& change);
 /// Copies the selected object to its first free neighbour, or a non-hero entity one cell right;
-/// the copy becomes the selection. Whether a copy was made.
+/// a group is copied beside itself (edits_group.h). The copy becomes the selection. Whether a copy was made.
 bool duplicate_selected(EditTarget t);
 }  // namespace edits

@@ -1,5 +1,6 @@
 // The edits of the current selection: drag, rotate, delete, duplicate.
 #include "zevador_edit/canvas/edit_values.h"
+#include "zevador_edit/canvas/edits_group.h"
 #include "zevador_edit/canvas/selection.h"
 #include "common/uid.h"
 
@@ -72,6 +73,7 @@ bool move_selection(EditTarget t, const PickResult& at, bool snap_on) {
 }
 
 bool rotate_selected(EditTarget t) {
+  if (canvas::is_group(t.sel)) return rotate_group(t);
   const MapSize s = map_size(t.map);
   if (!begin(t, s)) return false;
   const int i = selected_cell(t.map, s, t.sel);
@@ -83,6 +85,7 @@ bool rotate_selected(EditTarget t) {
 }
 
 bool delete_selected(EditTarget t) {
+  if (canvas::is_group(t.sel)) return delete_group(t);
   const MapSize s = map_size(t.map);
   const Json sel = std::exchange(t.sel, no_selection());
   if (!begin(t, s)) return false;
@@ -95,6 +98,7 @@ bool delete_selected(EditTarget t) {
 }
 
 bool duplicate_selected(EditTarget t) {
+  if (canvas::is_group(t.sel)) return duplicate_group(t);
   const MapSize s = map_size(t.map);
   if (!begin(t, s)) return false;
   if (jr::str(t.sel, "kind") == "object") {
@@ -105,5 +109,14 @@ bool duplicate_selected(EditTarget t) {
            dup_object(t, s, from);
   }
   return dup_entity(t, s);
+}
+
+bool change_entity(EditTarget t, const Json& id, const std::function<bool(Json&)>& change) {
+  const Json sel = {{"kind", "entity"}, {"id", id}};
+  if (!begin(t, map_size(t.map)) || !entity_of(t.map, sel)) return false;
+  entities_for_edit(t.map, t.rec);
+  const bool changed = change(*entity_of(t.map, sel));
+  note_entities_after(t.map, t.rec);
+  return changed;
 }
 }  // namespace edits

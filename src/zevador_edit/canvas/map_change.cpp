@@ -44,9 +44,29 @@ void grow(Json& map, const char* key, size_t to, const Json& fill) {
 
 int64_t text_size(const Json& v) { return int64_t(jr::dump(v).size()); }
 
+Json* list_of(Json& map, CellList list) {
+  auto it = map.find(list_key(list));
+  return it != map.end() && it->is_array() ? &*it : nullptr;
+}
+
 void put_cell(Json& map, const CellEdit& e, const Json& value) {
-  auto it = map.find(list_key(e.list));
-  if (it != map.end() && it->is_array() && e.index >= 0 && size_t(e.index) < it->size()) (*it)[size_t(e.index)] = value;
+  Json* l = list_of(map, e.list);
+  if (l && e.index >= 0 && size_t(e.index) < l->size()) (*l)[size_t(e.index)] = value;
+}
+
+void put_run(Json& map, const CellRun& r, const Json& value) {
+  Json* l = list_of(map, r.list);
+  if (!l) return;
+  for (const int i : r.indices)
+    if (i >= 0 && size_t(i) < l->size()) write_entry((*l)[size_t(i)], value);
+}
+
+// A run taken in after cells of its own change would be replayed before them: such a run (no edit
+// makes one today) becomes cells, so the order stays the order the edits were made in.
+void runs_as_cells(std::vector<CellRun>& runs, std::vector<CellEdit>& into) {
+  for (const CellRun& r : runs)
+    for (const int i : r.indices) into.push_back({r.list, i, r.before, r.after});
+  runs.clear();
 }
 }  // namespace
 
@@ -61,6 +81,8 @@ void MapChange::absorb(MapChange&& later) {
   objects_to = std::max(objects_to, later.objects_to);
   text_growth += later.text_growth;
   out_of_room = out_of_room || later.out_of_room;
+  if (!cells.empty()) runs_as_cells(later.runs, cells);
+  for (CellRun& r : later.runs) runs.push_back(std::move(r));
   for (CellEdit& e : later.cells) cells.push_back(std::move(e));
   if (later.entities_changed) {
     if (!entities_changed) entities_before = std::move(later.entities_before);
@@ -75,6 +97,7 @@ bool redo_change(Json& map, const MapChange& c) {
     if (c.ground_to) grow(map, "ground", c.ground_to, Json(c.pad_tile));
     if (c.objects_to) grow(map, "objects", c.objects_to, Json());
   }
+  for (const CellRun& r : c.runs) put_run(map, r, r.after);
   for (const CellEdit& e : c.cells) put_cell(map, e, e.after);
   if (c.entities_changed) put_key(map, "entities", c.entities_after);
   return true;
@@ -83,13 +106,14 @@ bool redo_change(Json& map, const MapChange& c) {
 bool undo_change(Json& map, const MapChange& c) {
   if (!same_level(map, c)) return false;
   if (c.entities_changed) put_key(map, "entities", c.entities_before);
-  // The lists as they were when first padded (a stroke may pad midway, after some of its cells),
-  // then the cells, last first: each ends as it was before the change.
+  // The lists as they were when first padded (an edit may pad midway, after some of its cells),
+  // then the cells and runs, last first: each ends as it was before the change.
   if (c.padded) {
     put_key(map, "ground", c.ground_before);
     put_key(map, "objects", c.objects_before);
   }
   for (auto it = c.cells.rbegin(); it != c.cells.rend(); ++it) put_cell(map, *it, it->before);
+  for (auto it = c.runs.rbegin(); it != c.runs.rend(); ++it) put_run(map, *it, it->before);
   return true;
 }
 
@@ -137,6 +161,14 @@ bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const
   return true;
 }
 
+bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const RoomLeft& room, int need) {
+  const MapSize s = map_size(map);
+  if (!s.drawable()) return false;
+  const int last = need < 0 ? int(s.cells() - 1) : need;
+  return prepare_cells(map, pad_tile, rec, room, CellList::ground, last) &&
+         prepare_cells(map, pad_tile, rec, room, CellList::objects, last);
+}
+
 bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec) {
   auto it = map.is_object() ? map.find(list_key(list)) : map.end();
   if (it == map.end() || !it->is_array() || i < 0 || size_t(i) >= it->size()) return false;
@@ -148,6 +180,17 @@ bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec) {
   }
   cell = std::move(value);
   return true;
+}
+
+void write_entry(Json& cell, const Json& value) {
+  if (cell.is_string() && value.is_string())
+    *cell.get_ptr<std::string*>() = *value.get_ptr<const std::string*>();
+  else
+    cell = value;
+}
+
+void note_run(MapChange* rec, CellRun run) {
+  if (rec && !run.indices.empty() && run.before != run.after) rec->runs.push_back(std::move(run));
 }
 
 Json& entities_for_edit(Json& map, MapChange* rec) {

@@ -22,9 +22,18 @@ struct CellEdit {
   Json before, after;
 };
 
+/// Many cells of one list that one edit changed from the same value to the same value (a fill):
+/// one record for all of them, so a fill of a million cells notes a million indices, not values.
+struct CellRun {
+  CellList list;
+  std::vector<int> indices;
+  Json before, after;
+};
+
 struct MapChange {
   MapSize size;                ///< the level's size when recorded; a level of another size refuses it
   std::vector<CellEdit> cells;  ///< in the order they were made
+  std::vector<CellRun> runs;    ///< made before the cells above (absorb keeps it so)
   bool padded = false;          ///< short or ill-typed cell lists were made longer first
   KeyState ground_before, objects_before;
   std::string pad_tile;
@@ -38,7 +47,7 @@ struct MapChange {
   bool out_of_room = false;
 
   /// Whether the record holds nothing to undo.
-  bool empty() const { return cells.empty() && !padded && !entities_changed; }
+  bool empty() const { return cells.empty() && runs.empty() && !padded && !entities_changed; }
   /// Takes in a later change of the same level (the next cell of a stroke, the next step of a drag).
   void absorb(MapChange&& later);
 };
@@ -58,9 +67,17 @@ using RoomLeft = std::function<int64_t()>;
 /// size or the room is short.
 bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const RoomLeft& room, CellList list,
                    int need);
+/// The same for both lists, up to cell need (every cell when need is negative), for edits that may
+/// write either.
+bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const RoomLeft& room, int need = -1);
 /// Sets cell i of a prepared map, noting it when the value differs; whether it changed.
 bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec);
 /// The entity list of map for changing (made when missing or not a list), noted before the first change.
 Json& entities_for_edit(Json& map, MapChange* rec);
+/// Writes value into a cell entry; a text over a text reuses the entry's own string, so writing a
+/// million short ground ids allocates nothing.
+void write_entry(Json& cell, const Json& value);
+/// Notes cells that an edit wrote from one value to another with write_entry, as one run.
+void note_run(MapChange* rec, CellRun run);
 /// Notes the entity list as it stands as the change's after state (drops the note when nothing changed).
 void note_entities_after(const Json& map, MapChange* rec);

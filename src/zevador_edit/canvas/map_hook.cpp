@@ -2,6 +2,7 @@
 
 #include "zevador_edit/canvas/canvas_hooks.h"
 #include "zevador_edit/canvas/canvas_input.h"
+#include "zevador_edit/canvas/keys_sheet.h"
 #include "zevador_edit/canvas/map_painter.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
@@ -12,6 +13,20 @@
 #include <QPainter>
 
 namespace canvas {
+namespace {
+// A fill green, a clear red, a selection cyan, a region gold.
+QColor ink_of(MapOverlay::Box b) {
+  switch (b) {
+    case MapOverlay::Box::Clear: return ec::RED;
+    case MapOverlay::Box::Select: return ec::CYAN;
+    case MapOverlay::Box::Region: return ec::GOLD;
+    case MapOverlay::Box::Fill:
+    case MapOverlay::Box::None: break;
+  }
+  return ec::GREEN;
+}
+}  // namespace
+
 void _draw_map(EditorModel& m, QPainter& p, QSizeF canvas) {
   if (!m.doc._has_map()) {
     kit::_draw_empty(p, canvas, QStringLiteral("No level yet"),
@@ -19,8 +34,14 @@ void _draw_map(EditorModel& m, QPainter& p, QSizeF canvas) {
     return;
   }
   MapScene scene = build_scene(m.doc, m.canvas, ec::GREEN);
-  scene.ghost = tool_for(m.canvas.tool).ghost(m.canvas.tool);
+  const Tool& tool = tool_for(m.canvas.tool);
+  scene.ghost = tool.ghost(m.canvas.tool);
   paint_map(p, scene, *m.textures, canvas, QRectF(QPointF(0, 0), canvas));
+  MapOverlay overlay;
+  tool.overlay(m, overlay);
+  overlay.ink = ink_of(overlay.box);
+  paint_overlay(p, scene, *m.textures, canvas, overlay);
+  if (m.canvas.keys_shown) _draw_keys_sheet(p, canvas, key_sheet());
 }
 
 ModeHooks level_hooks() { return {.draw = _draw_map, .input = _canvas_input}; }

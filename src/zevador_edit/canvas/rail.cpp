@@ -2,6 +2,7 @@
 
 #include "zevador_edit/canvas/canvas_buttons.h"
 #include "zevador_edit/canvas/canvas_edits.h"
+#include "zevador_edit/canvas/canvas_keys.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/workspace/kit.h"
@@ -16,9 +17,9 @@ namespace canvas {
 void _build_rail(EditorModel& m, QVBoxLayout* rail) {
   rail->setContentsMargins(7, 8, 7, 8);
   rail->setSpacing(5);
-  auto add = [&](const char* name, const char* glyph, const char* tip, bool active, bool danger,
+  auto add = [&](const char* name, const char* glyph, const QString& tip, bool active, bool danger,
                  std::function<void()> press) {
-    QPushButton* b = _tool_btn(QString::fromUtf8(glyph), QString::fromUtf8(tip), active, danger);
+    QPushButton* b = _tool_btn(QString::fromUtf8(glyph), tip, active, danger);
     b->setObjectName(QLatin1String(name));
     QObject::connect(b, &QPushButton::clicked, b, std::move(press));
     rail->addWidget(b, 0, Qt::AlignHCenter);
@@ -27,13 +28,19 @@ void _build_rail(EditorModel& m, QVBoxLayout* rail) {
   for (const Tool* t : tools()) {
     const std::optional<RailEntry> e = t->rail();
     if (!e) continue;
-    add(e->name, e->glyph, e->tooltip, armed == e->name, e->danger, [&m, t] { arm_tool(m, t->rail_record(m)); });
+    const QString tip = with_key(QString::fromUtf8(e->tooltip), QKeyCombination(Qt::Key(e->key)));
+    add(e->name, e->glyph, tip, armed == e->name, e->danger, [&m, t] { arm_tool(m, t->rail_record(m)); });
   }
   rail->addWidget(kit::_line());
-  add("tool_rotate", "↻", "Rotate selected (R)", false, false, [&m] { _rotate_sel(m); });
-  add("tool_delete", "✕", "Delete selected (Del)", false, true, [&m] { _delete_sel(m); });
+  // The actions' buttons name the keys the key table gives them.
+  auto action = [&](const char* id, const char* glyph, const char* tip, bool active, bool danger) {
+    const KeyAction& a = key_action(id);
+    add(id, glyph, with_key(QString::fromUtf8(tip), a.keys.front()), active, danger, [&m, run = a.run] { run(m); });
+  };
+  action("tool_rotate", "↻", "Rotate selected", false, false);
+  action("tool_delete", "✕", "Delete selected", false, true);
   rail->addStretch(1);
-  add("tool_snap", "⌗", "Snap people to tiles", m.canvas.snap_on, false, [&m] { toggle_snap(m); });
-  add("tool_grid", "#", "Show the grid", m.canvas.grid_on, false, [&m] { toggle_grid(m); });
+  action("tool_snap", "⌗", "Snap people to tiles", m.canvas.snap_on, false);
+  action("tool_grid", "#", "Show the grid", m.canvas.grid_on, false);
 }
 }  // namespace canvas

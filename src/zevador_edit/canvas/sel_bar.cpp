@@ -4,6 +4,7 @@
 #include "widgets/colours.h"
 #include "zevador_edit/canvas/canvas_buttons.h"
 #include "zevador_edit/canvas/canvas_edits.h"
+#include "zevador_edit/canvas/canvas_keys.h"
 #include "zevador_edit/canvas/canvas_queries.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/workspace/colours.h"
@@ -40,18 +41,18 @@ void _refresh_sel_bar(EditorModel& m, QFrame* bar, QSizeF canvas) {
   clear_layout(row);
   const Json& sel = m.canvas.sel;
   if (sel.empty() || m.canvas._drag_sel) return hide(bar);
-  auto add = [&](const char* name, const QString& glyph, const QString& tip, const QColor& ink, bool (*op)(EditorModel&)) {
-    QPushButton* b = _mini_btn(glyph, tip, ink);
+  auto add = [&](const char* name, const QString& glyph, const QString& tip, const QColor& ink, bool (*op)(EditorModel&),
+                 const char* action) {
+    QPushButton* b = _mini_btn(glyph, with_key(tip, key_action(action).keys.front()), ink);
     b->setObjectName(QLatin1String(name));
     QObject::connect(b, &QPushButton::clicked, b, [&m, op] { op(m); });
     row->addWidget(b);
     b->show();  // shown now, so the bar's size counts it before the bar is placed
   };
-  const bool object = jr::str(sel, "kind") == "object";
-  if (object) add("sel_rotate", QStringLiteral("↻"), QStringLiteral("Rotate (R)"), ec::GREEN, _rotate_sel);
-  if (object || jr::str(_sel_entity(m), "kind") != "player")
-    add("sel_dup", QStringLiteral("+"), QStringLiteral("Duplicate"), ec::CYAN, _dup_sel);
-  add("sel_delete", QStringLiteral("✕"), QStringLiteral("Delete (Del)"), ec::RED, _delete_sel);
+  const SelectionOffer offer = offer_of(m);
+  if (offer.rotate) add("sel_rotate", QStringLiteral("↻"), QStringLiteral("Rotate"), ec::GREEN, _rotate_sel, "tool_rotate");
+  if (offer.duplicate) add("sel_dup", QStringLiteral("+"), QStringLiteral("Duplicate"), ec::CYAN, _dup_sel, "sel_dup");
+  add("sel_delete", QStringLiteral("✕"), QStringLiteral("Delete"), ec::RED, _delete_sel, "tool_delete");
   bar->adjustSize();
   _position_sel_bar(m, bar, canvas);
   bar->raise();
@@ -62,12 +63,7 @@ void _position_sel_bar(const EditorModel& m, QFrame* bar, QSizeF canvas) {
   if (c.sel.empty() || c._drag_sel || !m.editing() || !m.doc._has_map() || bar->layout()->count() == 0 ||
       !selection_there(m))
     return hide(bar);
-  const QPointF at = _sel_anchor(m);
-  const Json& map = m.doc._map();
-  const Projection proj = projection_of(m.doc);
-  const QPointF p = proj._to_screen(at.x(), at.y()) -
-                    proj._map_centre(int(jr::whole(map, "w", 1)), int(jr::whole(map, "h", 1)));
-  const QRectF r = proj._standing_rect(p);
+  const QRectF r = _sel_box(m);  // over a group, above the middle of what it holds
   const QPointF s = view_transform(canvas, c.cam, c.zoom).map(QPointF(r.center().x(), r.top()));
   const QSize size = bar->sizeHint();
   const double x = std::clamp(s.x() - size.width() / 2.0, 4.0, std::max(4.0, canvas.width() - size.width() - 4));

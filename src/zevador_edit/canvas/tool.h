@@ -4,6 +4,7 @@
 // outside a tool's own class reads its record's "mode".
 #include "common/json_read.h"
 #include "zevador_edit/canvas/edits.h"
+#include "zevador_edit/canvas/map_overlay.h"
 #include "zevador_edit/canvas/map_scene.h"
 #include "zevador_edit/canvas/pick.h"
 
@@ -24,6 +25,7 @@ struct RailEntry {
   const char* glyph;
   const char* tooltip;  ///< names the tool's key once it has one
   bool danger = false;  ///< red under the pointer
+  int key = 0;          ///< the key that arms it (a Qt::Key), named in the tooltip and on the keys sheet
 };
 
 class Tool {
@@ -56,5 +58,11 @@ class Tool {
   virtual QString holds(const Json& record) const;
   /// The placement preview under the pointer.
   virtual PlacementGhost ghost(const Json& record) const;
+  /// What lies over the map while the tool works (a rectangle dragged out, a region, a paste).
+  virtual void overlay(const EditorModel& m, MapOverlay& o) const;
+  /// Whether it puts things on the level: Alt+click then picks up what is under the pointer.
+  virtual bool places() const { return false; }
+  /// For a tool that lays ground: its record laying that ground instead.
+  virtual std::optional<Json> with_ground(const Json& record, const std::string& tile) const;
 };
 }  // namespace canvas

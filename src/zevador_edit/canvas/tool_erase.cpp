@@ -1,4 +1,5 @@
-// The bulldozer: a press removes what stands in the cell, a drag goes on removing.
+// The bulldozer: a press removes what stands in the cell, a drag goes on removing; with Shift the
+// drag is a rectangle, cleared on release.
 #include "zevador_edit/canvas/stroke_tool.h"
 #include "zevador_edit/canvas/tools.h"
 
@@ -13,8 +14,12 @@ class EraseTool final : public StrokeTool {
   QString status(const Json&) const override { return QStringLiteral("Click an object to remove it"); }
   const char* rail_button() const override { return "tool_erase"; }
   std::optional<RailEntry> rail() const override {
-    return RailEntry{"tool_erase", "✖", "Bulldoze: click things to remove them", true};
+    return RailEntry{"tool_erase", "✖", "Bulldoze: click things to remove them", true, Qt::Key_E};
   }
+
+ protected:
+  CellDrag::Purpose shift_purpose() const override { return CellDrag::Purpose::Clear; }
+  MapOverlay::Box shift_box() const override { return MapOverlay::Box::Clear; }
 };
 }  // namespace
 

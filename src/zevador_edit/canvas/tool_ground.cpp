@@ -1,8 +1,8 @@
-// The paint tool: a press paints the cell under the pointer with its ground, a drag every cell it reaches.
+// The paint tool: a press paints the cell under the pointer with its ground, a drag every cell it
+// reaches; with Shift the drag is a rectangle, painted on release.
+#include "zevador_edit/canvas/ground_records.h"
 #include "zevador_edit/canvas/stroke_tool.h"
 #include "zevador_edit/canvas/tools.h"
-#include "zevador_edit/model/editor_model.h"
-#include "zevador_edit/shelf/card_faces.h"
 
 namespace canvas {
 namespace {
@@ -16,14 +16,17 @@ class GroundTool final : public StrokeTool {
 
   QString status(const Json&) const override { return QStringLiteral("Click or drag across tiles to paint"); }
   const char* rail_button() const override { return "tool_paint"; }
-  std::optional<RailEntry> rail() const override { return RailEntry{"tool_paint", "▨", "Paint the ground"}; }
-
-  Json rail_record(const EditorModel& m) const override {
-    const std::string& last = m.canvas.last_tile;
-    return ground_tool_record(last.empty() ? m.doc.default_tile.toStdString() : last);
+  std::optional<RailEntry> rail() const override {
+    return RailEntry{"tool_paint", "▨", "Paint the ground", false, Qt::Key_B};
   }
+  Json rail_record(const EditorModel& m) const override { return ground_record(mode(), rail_ground(m)); }
+  QString holds(const Json& record) const override { return ground_held(record); }
+  std::optional<Json> with_ground(const Json&, const std::string& tile) const override { return ground_record(mode(), tile); }
+  bool places() const override { return true; }
 
-  QString holds(const Json& record) const override { return shelf::ground_key(jr::text(record, "tile")); }
+ protected:
+  CellDrag::Purpose shift_purpose() const override { return CellDrag::Purpose::Fill; }
+  MapOverlay::Box shift_box() const override { return MapOverlay::Box::Fill; }
 };
 }  // namespace
 
@@ -32,5 +35,5 @@ const Tool& ground_tool() {
   return t;
 }
 
-Json ground_tool_record(const std::string& tile) { return {{"mode", "ground"}, {"tile", tile}}; }
+Json ground_tool_record(const std::string& tile) { return ground_record("ground", tile); }
 }  // namespace canvas

@@ -21,10 +21,14 @@ bool Tool::apply(edits::EditTarget, const Json&, int, int) const { return false;
 Json Tool::rail_record(const EditorModel&) const { return {{"mode", std::string(mode())}}; }
 QString Tool::holds(const Json&) const { return {}; }
 PlacementGhost Tool::ghost(const Json&) const { return {}; }
+void Tool::overlay(const EditorModel&, MapOverlay&) const {}
+std::optional<Json> Tool::with_ground(const Json&, const std::string&) const { return std::nullopt; }
 
 const std::vector<const Tool*>& tools() {
-  static const std::vector<const Tool*> all = {&move_tool(), &ground_tool(), &erase_tool(), &object_tool(),
-                                               &entity_tool()};
+  static const std::vector<const Tool*> all = {&move_tool(),   &ground_tool(), &fill_tool(),
+                                               &rect_tool(),   &pick_tool(),   &region_tool(),
+                                               &erase_tool(),  &object_tool(), &entity_tool(),
+                                               &paste_tool()};
   return all;
 }
 

@@ -17,6 +17,8 @@ Json ground_tool_record(const std::string& tile);
 Json object_tool_record(const QString& id);
 Json entity_tool_record(const Json& person);
 Json erase_tool_record();
+/// The paste tool's record for a region (its size; the region itself waits in CanvasState::clip).
+Json paste_tool_record(const Json& clip);
 
 /// One accessor per tool class (tool_<name>.cpp); tools.cpp lists them.
 const Tool& move_tool();
@@ -24,4 +26,9 @@ const Tool& ground_tool();
 const Tool& erase_tool();
 const Tool& object_tool();
 const Tool& entity_tool();
+const Tool& fill_tool();
+const Tool& rect_tool();
+const Tool& pick_tool();
+const Tool& region_tool();
+const Tool& paste_tool();
 }  // namespace canvas

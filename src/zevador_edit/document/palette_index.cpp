@@ -2,7 +2,7 @@
 
 namespace {
 const Json kEmpty = Json::object();
-const char* const kTables[] = {"ground", "objects"};
+const char* const kTables[] = {"ground", "objects", "sprites"};
 }  // namespace
 
 void PaletteIndex::rebuild(const Json& palette) {

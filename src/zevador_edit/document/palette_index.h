@@ -9,9 +9,9 @@
 
 class PaletteIndex {
  public:
-  /// Indexes the "ground" and "objects" tables of palette; call again whenever palette changes.
+  /// Indexes the "ground", "objects" and "sprites" tables of palette; call again whenever palette changes.
   void rebuild(const Json& palette);
-  /// The entry of id in palette's table ("ground" or "objects"), or an empty object.
+  /// The entry of id in palette's table ("ground", "objects" or "sprites"), or an empty object.
   const Json& entry(const Json& palette, const std::string& table, const std::string& id) const;
 
  private:

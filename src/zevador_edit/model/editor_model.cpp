@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "zevador_edit/canvas/canvas_edits.h"
+#include "zevador_edit/canvas/canvas_queries.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/document/save_body.h"
 #include "zevador_edit/model/editor_host.h"
@@ -238,8 +239,7 @@ void EditorModel::_refresh_status() {
   if (!mode_->status.isEmpty())
     msg = mode_->status;
   else if (!canvas.sel.empty())
-    msg = jr::str(canvas.sel, "kind") == "object" ? QStringLiteral("R rotates · Del removes · drag to move")
-                                                  : QStringLiteral("Del removes · drag to move");
+    msg = canvas::selection_status(canvas.sel);
   else
     msg = canvas::tool_for(canvas.tool).status(canvas.tool);
   _set_status(msg);

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "zevador_edit/model/editor_model.h"
+#include "zevador_edit/shelf/person_panel.h"
 #include "zevador_edit/store/sell_panel.h"
 #include "zevador_edit/store/store_shelf.h"
 #include "zevador_edit/workspace/colours.h"
@@ -47,11 +48,13 @@ QWidget* _build_inspector(EditorModel& m) {
   auto* column_of_actions = new QVBoxLayout(actions);
   column_of_actions->setContentsMargins(0, 0, 0, 0);
   column_of_actions->setSpacing(5);
-  if (QWidget* a = actions_of(m, m.inspector.chosen)) column_of_actions->addWidget(a);
+  QWidget* person = _person_panel(m);
+  if (QWidget* a = person ? person : actions_of(m, m.inspector.chosen)) column_of_actions->addWidget(a, 1);
   for (QWidget* w : {static_cast<QWidget*>(kicker), static_cast<QWidget*>(name), static_cast<QWidget*>(desc), actions})
     lines->addWidget(w);
-  lines->addStretch(1);
+  if (!person) lines->addStretch(1);
   show_texts(column, m.inspector);
+  if (person) show_person_texts(column, m);
   return column;
 }
 

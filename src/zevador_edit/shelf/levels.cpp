@@ -7,9 +7,11 @@
 
 namespace shelf {
 namespace {
-// Another level: nothing on it is selected, and the hovered cell belonged to the other level's grid.
+// Another level: nothing on it is selected, and the hovered cell and the marked region belonged
+// to the other level's grid.
 void leave_level(EditorModel& m) {
   m.canvas.sel = Json::object();
+  m.canvas.region = {};
   m.canvas.hover_cell = -1;
   m._refresh_status();
   m.note(Aspect::Level | Aspect::Selection | Aspect::Shelf | Aspect::View);

@@ -168,6 +168,8 @@ const QImage& TextureCache::_sprite_tex(const QString& ref) {
         source = jr::text(p, "svg");
         break;
       }
+  // The palette's own sprites (the house kit's coin and heart) draw what no placeable carries.
+  if (source.isEmpty() && !ref.isEmpty()) source = svg_of(doc_, "sprites", ref);
   // A character's reference describes its own image, so it draws even without its placeable.
   if (source.isEmpty()) return _decode_now(key, char_sprite_svg(ref));
   return _texture(key, source);

@@ -41,7 +41,8 @@ class TextureCache final : public QObject, public MapArt {
   const QImage& _ground_tex(const QString& id);
   /// The image of a palette object id ("o:" key).
   const QImage& _object_tex(const QString& id);
-  /// The image of the first placeable carrying this sprite reference ("s:" key).
+  /// The image of the first placeable carrying this sprite reference ("s:" key), else the
+  /// palette's picture of it (its "sprites" table), else the character it describes.
   const QImage& _sprite_tex(const QString& ref);
   /// Forgets every image, pending fetch and decode (the view switch); the placeholder stays.
   void clear();

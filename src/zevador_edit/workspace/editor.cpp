@@ -8,6 +8,7 @@
 #include "zevador_edit/model/mode_info.h"
 #include "zevador_edit/shelf/bottom.h"
 #include "zevador_edit/shelf/inspector.h"
+#include "zevador_edit/shelf/person_panel.h"
 #include "zevador_edit/workspace/close.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/workspace/kit.h"
@@ -185,7 +186,9 @@ void Editor::flush() {
       rebuild(Region::Lead);
       rebuild(Region::Cards);
     }
-    if (a & (Aspect::Mode | Aspect::Inspector)) rebuild(Region::Inspector);
+    if (a & (Aspect::Mode | Aspect::Inspector) ||
+        (a & (Aspect::Selection | Aspect::Level) && shelf::person_panel_stale(slots_[size_t(Region::Inspector)]->content(), model_)))
+      rebuild(Region::Inspector);
   } else if (a & (Aspect::Mode | Aspect::Side)) {
     rebuild(Region::Side);
   }

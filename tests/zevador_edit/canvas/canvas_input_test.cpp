@@ -132,7 +132,7 @@ TEST(CanvasInput, PlacingPeopleFollowsTheHeroRuleAndNamesThePerson) {
   EXPECT_FALSE(o.map().contains("entities"));  // back to a level without the list
 }
 
-TEST(CanvasInput, ClickSelectsTheNearerEntityOverTheObjectAndEmptyGroundPans) {
+TEST(CanvasInput, ClickSelectsTheNearerEntityOverTheObjectAndOffTheLevelPans) {
   OpenEditor o;
   ASSERT_NE(o.ed, nullptr);
   o.map()["entities"] = Json::array({{{"id", "a"}, {"x", 3.6}, {"y", 3}}, {{"id", "b"}, {"x", 3.3}, {"y", 3}}});
@@ -144,7 +144,7 @@ TEST(CanvasInput, ClickSelectsTheNearerEntityOverTheObjectAndEmptyGroundPans) {
   EXPECT_EQ(o.ed->model().canvas.sel, (Json{{"kind", "object"}, {"index", 39}}));
 
   const QPointF cam = o.ed->model().canvas.cam;
-  o.drag({o.at(9, 9), o.at(9, 9) + QPoint(30, -10)});
+  o.drag({o.at(-3, 9), o.at(-3, 9) + QPoint(30, -10)});  // beside the level: empty ground inside draws a band
   EXPECT_TRUE(o.ed->model().canvas.sel.empty());
   EXPECT_EQ(o.ed->model().canvas.cam, cam + QPointF(30, -10));  // one to one
   o.ed->model().canvas.zoom = 1.7;

@@ -57,7 +57,7 @@ TEST(ToolRail, ArmsToolsAndTogglesAndShowsWhichIsActive) {
   EXPECT_TRUE(shows_active(button(o.ed, "tool_move")));  // also for the object tool
   EXPECT_FALSE(shows_active(button(o.ed, "tool_paint")));
   EXPECT_FALSE(shows_active(button(o.ed, "tool_rotate")));
-  EXPECT_EQ(button(o.ed, "tool_erase")->toolTip(), QStringLiteral("Bulldoze: click things to remove them"));
+  EXPECT_EQ(button(o.ed, "tool_erase")->toolTip(), QStringLiteral("Bulldoze: click things to remove them (E)"));
 
   o.ed->model().canvas.sel = {{"kind", "object"}, {"index", 39}};
   button(o.ed, "tool_erase")->click();

@@ -50,11 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         ToolRow{"unknown", Json{{"mode", "lasso"}}, "", "", {}, PlacementGhost::Art::None, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ToolTable, TheRailOffersMovePaintAndBulldozeInThatOrder) {
+TEST(ToolTable, TheRailOffersItsToolsInThatOrder) {
   std::vector<std::string> names;
   for (const canvas::Tool* t : canvas::tools())
     if (const auto e = t->rail()) names.push_back(e->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"tool_move", "tool_paint", "tool_erase"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"tool_move", "tool_paint", "tool_fill", "tool_rect", "tool_pick",
+                                             "tool_region", "tool_erase"}));
   // Every tool that arms from the rail is shown armed by its own button.
   for (const canvas::Tool* t : canvas::tools())
     if (const auto e = t->rail()) {

@@ -28,7 +28,10 @@ Json palette() {
           {"tileH", 64},
           {"objectH", 160},
           {"ground", {{"grass", {{"svg", kSvg}}}, {"far", {{"svg", "t4:grass-remote"}}}}},
-          {"objects", {{"house", {{"svg", "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='40'/>"}}}}}};
+          {"objects", {{"house", {{"svg", "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='40'/>"}}}}},
+          {"sprites",
+           {{"kit:coin", {{"svg", "<svg xmlns='http://www.w3.org/2000/svg' width='11' height='13'/>"}}},
+            {"img:1", {{"svg", "<svg xmlns='http://www.w3.org/2000/svg' width='99' height='99'/>"}}}}}};
 }
 
 class TextureCacheTest : public testing::Test {
@@ -57,6 +60,7 @@ TEST_F(TextureCacheTest, KeysDecodeTheirPaletteAndPlaceableSources) {
   EXPECT_TRUE(cache->has("o:house"));
   EXPECT_EQ(cache->_sprite_tex("img:1").size(), QSize(7, 9));  // the first placeable with the reference
   EXPECT_TRUE(cache->has("s:img:1"));
+  EXPECT_EQ(cache->_sprite_tex("kit:coin").size(), QSize(11, 13));  // what no placeable carries, the palette draws
   EXPECT_EQ(cache->_texture("preview:char:0,1,2,3", kSvg).size(), QSize(12, 6));
 }
 
