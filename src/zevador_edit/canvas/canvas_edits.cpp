@@ -22,10 +22,14 @@ bool run_edit(EditorModel& m, EditKind kind, int gesture, const std::function<bo
   const int64_t rev_before = m.doc.revision();
   MapChange rec;
   edits::EditTarget t{map, m.canvas.sel, &rec, m.doc.default_tile.toStdString(), [&m] { return m.save_room(); }};
-  if (!op(t)) {
-    if (rec.out_of_room) m._set_status(too_large_text());
+  const bool done = op(t);
+  if (rec.out_of_room) {
+    // Part of a many-cell edit (a fill) may have landed before the room ran out: all or nothing.
+    undo_change(map, rec);
+    m._set_status(too_large_text());
     return false;
   }
+  if (!done) return false;
   const bool entities = rec.entities_changed, runs = !rec.runs.empty();
   const int64_t growth = rec.text_growth;
   if (rec.empty())

@@ -129,7 +129,8 @@ bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const
   const size_t have_ground = length_of(map, "ground"), have_objects = length_of(map, "objects");
   const int64_t whole = int64_t(cells - std::min(cells, have_ground)) * ground_entry +
                         int64_t(cells - std::min(cells, have_objects)) * object_entry;
-  const int64_t left = room ? room() : INT64_MAX;
+  // The room is counted before the edit: what this edit already added comes off it.
+  const int64_t left = room ? room() - (rec ? rec->text_growth : 0) : INT64_MAX;
   size_t ground_to = cells, objects_to = cells;
   int64_t cost = whole;
   const bool partial = whole > left;

@@ -1,6 +1,7 @@
 // A level too large to pad whole (2000 x 2000 cells, short cell lists) opens, takes edits near
 // what its lists hold, refuses with a clear line those that would pass what a save may carry, and
 // can always be saved again.
+#include "zevador_edit/canvas/canvas_area.h"
 #include "zevador_edit/canvas/canvas_edits.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/document/save_body.h"
@@ -44,6 +45,16 @@ TEST_F(SaveFlowTest, ALevelTooLargeToPadWholeIsEditedWithinWhatASaveCarries) {
   EXPECT_FALSE(canvas::_apply(m, 1500, 1900, m.history.begin_gesture()));
   EXPECT_EQ(status_text(*ed), unsaved(canvas::too_large_text()));
   EXPECT_EQ(m.doc._map()["ground"].size(), before.size());
+  EXPECT_LT(int64_t(save_body_text(m.doc).size()), SAVE_BODY_MAX);
+
+  // A fill of the open ground would reach every cell: refused whole, not filled up to the bound.
+  for (const QPoint seed : {QPoint(1500, 1900), QPoint(20, 0)}) {  // past the lists, and inside them
+    m._set_status(QString());
+    EXPECT_FALSE(canvas::_fill(m, seed.x(), seed.y(), "water"));
+    EXPECT_EQ(status_text(*ed), unsaved(canvas::too_large_text()));
+    EXPECT_EQ(m.doc._map()["ground"], before);
+  }
+  EXPECT_EQ(m.doc._map()["objects"].size(), 100u);
   EXPECT_LT(int64_t(save_body_text(m.doc).size()), SAVE_BODY_MAX);
 
   ASSERT_TRUE(save_now(*ed));
