@@ -69,11 +69,12 @@ static void BM_UiThreadBefore_WholeBody(benchmark::State& state) {
 }
 BENCHMARK(BM_UiThreadBefore_WholeBody)->Unit(benchmark::kMillisecond);
 
-static void BM_UiThread_SnapshotAfterAPaint(benchmark::State& state) {
-  Game g;
+// The snapshot a write takes after a change, the writer's side paused.
+template <class Change>
+void snapshot_after(benchmark::State& state, Game& g, Change change) {
   for (auto _ : state) {
     state.PauseTiming();
-    g.paint();
+    change(g);
     state.ResumeTiming();
     BodySnapshot s = g.snaps.take(g.doc);
     state.PauseTiming();
@@ -81,34 +82,18 @@ static void BM_UiThread_SnapshotAfterAPaint(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_UiThread_SnapshotAfterAPaint)->Unit(benchmark::kMicrosecond);
 
-// The same game as one level of 330 x 330: a paint's snapshot copies that whole level.
-static void BM_UiThread_SnapshotAfterAPaint_OneLevel(benchmark::State& state) {
-  Game g(330);
-  for (auto _ : state) {
-    state.PauseTiming();
-    g.paint();
-    state.ResumeTiming();
-    BodySnapshot s = g.snaps.take(g.doc);
-    state.PauseTiming();
-    g.texts.text(std::move(s));
-    state.ResumeTiming();
-  }
+// Arg: the side of the levels; 64: many levels, 330: one level that holds the megabyte alone, so
+// a paint's snapshot copies that whole level.
+static void BM_UiThread_SnapshotAfterAPaint(benchmark::State& state) {
+  Game g(int(state.range(0)));
+  snapshot_after(state, g, [](Game& game) { game.paint(); });
 }
-BENCHMARK(BM_UiThread_SnapshotAfterAPaint_OneLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiThread_SnapshotAfterAPaint)->Arg(64)->Arg(330)->Unit(benchmark::kMicrosecond);
 
 static void BM_UiThread_SnapshotAfterATitle(benchmark::State& state) {
   Game g;
-  for (auto _ : state) {
-    state.PauseTiming();
-    g.retitle();
-    state.ResumeTiming();
-    BodySnapshot s = g.snaps.take(g.doc);
-    state.PauseTiming();
-    g.texts.text(std::move(s));
-    state.ResumeTiming();
-  }
+  snapshot_after(state, g, [](Game& game) { game.retitle(); });
 }
 BENCHMARK(BM_UiThread_SnapshotAfterATitle)->Unit(benchmark::kMicrosecond);
 
