@@ -71,7 +71,7 @@ TEST_F(Pointing, SellingFromMyAssetsWithAPressAndAStillPointer) {
   pointer.move_to(kite);
   pointer.click();
   settle();
-  ASSERT_NE(card_named(*ed, QStringLiteral("A Red Kite")), kite) << "the shelf was rebuilt under the still pointer";
+  ASSERT_EQ(card_named(*ed, QStringLiteral("A Red Kite")), kite) << "the press kept the card under the still pointer";
   EXPECT_EQ(qobject_cast<ShelfCard*>(pointer.under()), card_named(*ed, QStringLiteral("A Red Kite")));
   QLineEdit* price = shown_field(*ed, "sellPrice");
   ASSERT_NE(price, nullptr) << "the sell controls stay for the card that was pressed";

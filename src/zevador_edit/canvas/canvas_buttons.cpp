@@ -11,6 +11,9 @@ using colour::with_alpha;
 
 namespace canvas {
 namespace {
+constexpr const char* kActive = "railActive";
+constexpr const char* kDanger = "railDanger";
+
 // A square button showing one glyph; no focus frame, since the canvas keeps the keys.
 QPushButton* glyph_button(const QString& glyph, const QString& tooltip, int side, int px, int weight) {
   auto* b = new QPushButton(glyph);
@@ -27,6 +30,16 @@ QPushButton* glyph_button(const QString& glyph, const QString& tooltip, int side
 
 QPushButton* _tool_btn(const QString& glyph, const QString& tooltip, bool active, bool danger) {
   QPushButton* b = glyph_button(glyph, tooltip, 38, 15, 600);
+  b->setProperty(kDanger, danger);
+  _show_tool_active(b, active);
+  return b;
+}
+
+void _show_tool_active(QPushButton* b, bool active) {
+  const QVariant was = b->property(kActive);
+  if (was.isValid() && was.toBool() == active) return;
+  b->setProperty(kActive, active);
+  const bool danger = b->property(kDanger).toBool();
   const QColor ink = active ? ec::GREEN : ec::SOFT;
   const QColor fill = active ? with_alpha(ec::GREEN, 0.1) : QColor(Qt::transparent);
   const QColor border = active ? with_alpha(ec::GREEN, 0.5) : with_alpha(ec::LINE, 0.14);
@@ -36,7 +49,6 @@ QPushButton* _tool_btn(const QString& glyph, const QString& tooltip, bool active
                                   " font-size: 15px; padding: 0; outline: none; }"
                                   "QPushButton:hover { color: %4; border-color: %5; }")
                        .arg(css(fill), css(ink), css(border), css(hover_ink), css(hover_border)));
-  return b;
 }
 
 QPushButton* _mini_btn(const QString& glyph, const QString& tooltip, const QColor& ink) {

@@ -43,4 +43,16 @@ void _build_rail(EditorModel& m, QVBoxLayout* rail) {
   action("tool_snap", "⌗", "Snap people to tiles", m.canvas.snap_on, false);
   action("tool_grid", "#", "Show the grid", m.canvas.grid_on, false);
 }
+
+void _mark_rail(const EditorModel& m, QWidget* rail) {
+  if (!rail) return;
+  auto show = [rail](const char* name, bool active) {
+    if (auto* b = rail->findChild<QPushButton*>(QLatin1String(name))) _show_tool_active(b, active);
+  };
+  const std::string_view armed = tool_for(m.canvas.tool).rail_button();
+  for (const Tool* t : tools())
+    if (const std::optional<RailEntry> e = t->rail()) show(e->name, armed == e->name);
+  show("tool_snap", m.canvas.snap_on);
+  show("tool_grid", m.canvas.grid_on);
+}
 }  // namespace canvas

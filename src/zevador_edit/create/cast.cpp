@@ -29,7 +29,6 @@ Json add_character_to(Document& doc, const Avatar& a, qint64 now_ms) {
   const std::string name = cast_name(a).toStdString(), role = a.avatar_role.toStdString(),
                     id = ids::_uid().toStdString(), sprite = create::_avatar_sprite(a).toStdString();
   if (!doc.studio.is_object()) doc.studio = Json::object();
-  if (!doc.placeables.is_array()) doc.placeables = Json::array();
   Json& cast = list_at(doc.studio, "cast");
   if (is_hero_role(a.avatar_role)) demote_heroes(cast);
 
@@ -39,13 +38,13 @@ Json add_character_to(Document& doc, const Avatar& a, qint64 now_ms) {
                  {"customStats", Json::array()},               {"sprite", sprite},
                  {"notes", ""},        {"updatedAt", now_ms}};
   cast.push_back(member);
-  doc.placeables.push_back({{"kind", role},
-                            {"refId", id},
-                            {"name", name},
-                            {"sprite", sprite},
-                            {"svg", character_svg(parts_of(a)).toStdString()},
-                            {"hp", 10},
-                            {"speed", 3}});
+  doc.add_placeable({{"kind", role},
+                     {"refId", id},
+                     {"name", name},
+                     {"sprite", sprite},
+                     {"svg", character_svg(parts_of(a)).toStdString()},
+                     {"hp", 10},
+                     {"speed", 3}});
   doc.touch_rest();
   return member;
 }

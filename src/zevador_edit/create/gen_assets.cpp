@@ -29,8 +29,7 @@ bool add_sprite_thing(Document& doc, const SpriteThing& t) {
                 {"svg", t.marker.toStdString()}, {"hp", 10},    {"speed", 3}};
   if (t.from_store) entry["fromStore"] = true;
   list_at(doc.studio, "cast").push_back(std::move(member));
-  if (!doc.placeables.is_array()) doc.placeables = Json::array();
-  doc.placeables.push_back(std::move(entry));
+  doc.add_placeable(std::move(entry));
   return true;
 }
 

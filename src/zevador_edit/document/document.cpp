@@ -85,6 +85,13 @@ void Document::setup(const QString& id, Json&& payload) {
   object_h = cell_size(palette, "objectH", 160);
   default_tile = jr::text(palette, "defaultTile", QStringLiteral("grass"));
   palette_index.rebuild(palette);
+  sprite_index.rebuild(placeables);
+}
+
+void Document::add_placeable(Json entry) {
+  if (!placeables.is_array()) placeables = Json::array();
+  placeables.push_back(std::move(entry));
+  sprite_index.add(placeables);
 }
 
 QString Document::_style_name() const { return template_label(template_); }

@@ -3,6 +3,7 @@
 #include "common/json_read.h"
 #include "zevador_edit/document/level_stamps.h"
 #include "zevador_edit/document/palette_index.h"
+#include "zevador_edit/document/sprite_index.h"
 
 #include <QString>
 
@@ -22,6 +23,7 @@ class Document {
   Json palette = Json::object();
   PaletteIndex palette_index;  // of palette, rebuilt by setup
   Json placeables = Json::array();
+  SpriteIndex sprite_index;  // of placeables, rebuilt by setup and kept by add_placeable
   Json level_presets = Json::array();
   Json start_presets = Json::array();
   QString template_ = QStringLiteral("iso");
@@ -49,6 +51,8 @@ class Document {
   Json& _map();
   /// The current level as _map() finds it, without bringing map_i into range.
   const Json& _map() const;
+  /// Appends entry to placeables (made a list first if it is none) and indexes its sprite.
+  void add_placeable(Json entry);
   /// Appends a deep copy of map with a new id and makes it current; false for an empty record.
   /// The editor adds the rebuilds that follow.
   bool _append_map(const Json& map);

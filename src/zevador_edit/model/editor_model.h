@@ -14,6 +14,7 @@
 #include "zevador_edit/shelf/inspector_state.h"
 #include "zevador_edit/shelf/shelf_state.h"
 #include "zevador_edit/store/shop_state.h"
+#include "zevador_edit/title/preview_clock.h"
 
 #include <QObject>
 #include <QString>
@@ -48,6 +49,7 @@ class EditorModel final : public QObject {
   Avatar avatar;             ///< the creator's choices, fresh for every editor
   GenState gen;
   ShopState shop;
+  title::PreviewClock title_clock;  ///< the START SCREEN preview's moment and what moves in it
   std::unique_ptr<TextureCache> textures;
 
   /// A save runs, from its token check to its answer.

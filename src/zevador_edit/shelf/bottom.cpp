@@ -1,5 +1,6 @@
 #include "zevador_edit/shelf/bottom.h"
 
+#include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/shelf/shelf_ops.h"
 #include "zevador_edit/shelf/shelf_row.h"
@@ -66,7 +67,7 @@ QScrollArea* _cards_row(EditorModel& m) {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  // Transparent without a style sheet, which would put every card through the style sheet engine.
   auto* inner = new QWidget;
   inner->setAttribute(Qt::WA_TranslucentBackground);
   auto* row = new QHBoxLayout(inner);
@@ -79,5 +80,12 @@ QScrollArea* _cards_row(EditorModel& m) {
   inner->setAutoFillBackground(false);
   scroll->viewport()->setAutoFillBackground(false);
   return scroll;
+}
+
+void _mark_held(const EditorModel& m, QWidget* part) {
+  if (!part) return;
+  const QString held = canvas::tool_for(m.canvas.tool).holds(m.canvas.tool);
+  for (ShelfPressable* item : part->findChildren<ShelfPressable*>())
+    if (!item->hold_key.isEmpty()) item->set_active(item->hold_key == held);
 }
 }  // namespace shelf

@@ -12,4 +12,7 @@ QWidget* _chips_row(EditorModel& m);
 QWidget* _body_lead(EditorModel& m);
 /// The row of cards for the chip and mode, scrolling horizontally only.
 QScrollArea* _cards_row(EditorModel& m);
+/// Moves the active marks of the cards and swatches in part (built before) to what the armed tool
+/// holds; nothing is rebuilt, and only the marks that change are repainted.
+void _mark_held(const EditorModel& m, QWidget* part);
 }  // namespace shelf

@@ -38,6 +38,7 @@ QWidget* _ground_column(EditorModel& m) {
     const QImage& art = m.textures->_ground_tex(id);
     ShelfSwatch* sw = _swatch(art, display_name(ground, id), kCell, held == ground_key(id));
     sw->setObjectName(QStringLiteral("swatch_") + id);
+    sw->hold_key = ground_key(id);
     m.textures->follow(TextureCache::ground_key(id), sw, [sw](const QImage& img) { sw->set_picture(img); });
     sw->on_press = [&m, id] { choose_ground(m, id); };
     previews(m, sw, ground_key(id), ground_info(m.doc.palette, id));

@@ -58,6 +58,14 @@ QWidget* _build_inspector(EditorModel& m) {
   return column;
 }
 
+bool show_in_place(QWidget* inspector, const InspectorState& state) {
+  if (!inspector || state.chosen.actions != InfoActions::None) return false;
+  const QWidget* actions = inspector->findChild<QWidget*>(QStringLiteral("infoActions"));
+  if (!actions || actions->findChild<QWidget*>()) return false;
+  show_texts(inspector, state);
+  return true;
+}
+
 void show_texts(QWidget* inspector, const InspectorState& state) {
   if (!inspector) return;
   const InfoText& t = state.shown();

@@ -10,4 +10,7 @@ namespace shelf {
 QWidget* _build_inspector(EditorModel& m);
 /// Writes the texts the state shows into an inspector built before, leaving its actions alone.
 void show_texts(QWidget* inspector, const InspectorState& state);
+/// Shows the state in an inspector built before when neither holds actions (only texts changed);
+/// false, changing nothing, when it must be built anew.
+bool show_in_place(QWidget* inspector, const InspectorState& state);
 }  // namespace shelf

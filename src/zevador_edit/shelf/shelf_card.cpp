@@ -94,6 +94,12 @@ void ShelfCard::set_picture(const QImage& picture) {
   update();
 }
 
+void ShelfCard::set_active(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  update();
+}
+
 QSize ShelfCard::minimumSizeHint() const { return {kMinW, fonts().height}; }
 
 QSize ShelfCard::sizeHint() const {

@@ -30,6 +30,10 @@ class ShelfPressable : public QWidget {
   std::function<void()> on_enter;
   /// Called when the pointer leaves it after on_enter.
   std::function<void()> on_leave;
+  /// The key of the shelf item it shows, as a tool holds it; empty when no tool can hold it.
+  QString hold_key;
+  /// Shows it active or not; only what changes is repainted.
+  virtual void set_active(bool active) = 0;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -62,6 +66,7 @@ class ShelfCard final : public ShelfPressable {
   QString shown_sub() const;
   /// Shows a picture that arrived after the card was built (a fetched image).
   void set_picture(const QImage& picture);
+  void set_active(bool active) override;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

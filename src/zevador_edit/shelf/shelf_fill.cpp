@@ -58,6 +58,7 @@ ShelfCard* _face_card(EditorModel& m, const CardFace& face) {
 
 ShelfCard* _object_card(EditorModel& m, const QString& id) {
   ShelfCard* card = _face_card(m, object_card(m.doc.palette, id, held(m)));
+  card->hold_key = object_key(id);
   card->on_press = [&m, id] { choose_object(m, id); };
   previews(m, card, object_key(id), object_info(m.doc.palette, id));
   return card;
@@ -68,6 +69,7 @@ ShelfCard* _placeable_card(EditorModel& m, int index) {
   const Json* person = placeable_at(m.doc.placeables, index);
   const Json& p = person ? *person : nobody;
   ShelfCard* card = _face_card(m, placeable_card(p, held(m)));
+  card->hold_key = placeable_key(p);
   card->on_press = [&m, index] { choose_placeable(m, index); };
   previews(m, card, placeable_key(p), placeable_info(p));
   return card;

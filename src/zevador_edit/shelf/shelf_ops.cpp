@@ -10,8 +10,10 @@
 
 namespace shelf {
 void press_chip(EditorModel& m, const QString& id) {
+  // Pressing the store chip again is how the store reloads; pressing another current chip again
+  // changes nothing on the shelf but puts the inspector at rest.
+  if (id == m.shelf.chip && id != u"store") return rest(m);
   set_chip(m, id);
-  // Pressing the store chip again is how the store reloads.
   if (id == u"store") store::_load_shop(m);
 }
 

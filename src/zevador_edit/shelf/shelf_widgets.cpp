@@ -12,22 +12,29 @@
 #include <algorithm>
 
 ShelfSwatch::ShelfSwatch(const QImage& picture, const QString& tooltip, QSize cell, bool active)
-    : picture_(active ? brightened(picture, 1.2) : picture), active_(active) {
+    : picture_(picture), shown_(active ? brightened(picture, 1.2) : picture), active_(active) {
   setFixedSize(cell);
   setToolTip(tooltip);
 }
 
 void ShelfSwatch::set_picture(const QImage& picture) {
-  picture_ = active_ ? brightened(picture, 1.2) : picture;
+  picture_ = picture;
+  shown_ = active_ ? brightened(picture, 1.2) : picture;
   update();
 }
 
+void ShelfSwatch::set_active(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  set_picture(picture_);
+}
+
 void ShelfSwatch::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
+  if (shown_.isNull()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSize fit = picture_.size().scaled(size(), Qt::KeepAspectRatio);
-  p.drawImage(QRect(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit), picture_);
+  const QSize fit = shown_.size().scaled(size(), Qt::KeepAspectRatio);
+  p.drawImage(QRect(QPoint((width() - fit.width()) / 2, (height() - fit.height()) / 2), fit), shown_);
 }
 
 QImage brightened(const QImage& img, double factor) {

@@ -20,12 +20,14 @@ class ShelfSwatch final : public ShelfPressable {
   bool active() const { return active_; }
   /// Shows a picture that arrived after the swatch was built.
   void set_picture(const QImage& picture);
+  void set_active(bool active) override;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QImage picture_;
+  QImage picture_;  // as the art is
+  QImage shown_;    // brightened while active
   bool active_;
 };
 

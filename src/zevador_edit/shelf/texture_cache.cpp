@@ -158,16 +158,11 @@ const QImage& TextureCache::_object_tex(const QString& id) {
 
 const QImage& TextureCache::_sprite_tex(const QString& ref) {
   const QString key = sprite_key(ref);
-  // Pending and failed keys are entries too, so the placeables are scanned once per key.
+  // Pending and failed keys are entries too, so a rebuild neither fetches nor decodes them again.
   if (const QImage* img = _lookup(key)) return *img;
-  QString source;
   // An empty reference names no sprite: it must not pick up the picture of any placeable lacking one.
-  if (!ref.isEmpty())
-    for (const Json& p : doc_.placeables)
-      if (jr::text(p, "sprite") == ref) {
-        source = jr::text(p, "svg");
-        break;
-      }
+  const Json* carrier = doc_.sprite_index.find(doc_.placeables, ref);
+  QString source = carrier ? jr::text(*carrier, "svg") : QString();
   // The palette's own sprites (the house kit's coin and heart) draw what no placeable carries.
   if (source.isEmpty() && !ref.isEmpty()) source = svg_of(doc_, "sprites", ref);
   // A character's reference describes its own image, so it draws even without its placeable.

@@ -72,10 +72,8 @@ void make(Kept& k, const QString& id, const Frame& f, QPoint at, QPainter::Rende
   k.opaque = covers(k.still, part) && (!k.moves || (!k.below.isNull() && covers(k.below, part)));
 }
 
-// Where the moving shapes lie this frame, in whole pixels within bounds; boxes that overlap are
-// joined, so no pixel is drawn twice.
-std::vector<QRect> moving_areas(QPainter& p, const QString& id, const Frame& f, const QRect& bounds) {
-  std::vector<QRectF> boxes;
+// The boxes of the moving shapes this frame; whether the look has anything that moves at all.
+bool moving_boxes(QPainter& p, const QString& id, const Frame& f, std::vector<QRectF>& boxes) {
   pass::Run run;
   run.kind = pass::Kind::Boxes;
   run.noted = &boxes;
@@ -83,6 +81,22 @@ std::vector<QRect> moving_areas(QPainter& p, const QString& id, const Frame& f, 
     pass::Scope scope(&run);
     draw_preview_afresh(p, id, f);  // draws nothing
   }
+  return run.began_moving;
+}
+
+// The boxes come from the shapes' geometry alone: a painter on a pixel only carries the pass.
+template <class Use>
+auto on_scratch(const Use& use) {
+  static QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&scratch);
+  return use(p);
+}
+
+// Where the moving shapes lie this frame, in whole pixels within bounds; boxes that overlap are
+// joined, so no pixel is drawn twice.
+std::vector<QRect> areas_within(QPainter& p, const QString& id, const Frame& f, const QRect& bounds) {
+  std::vector<QRectF> boxes;
+  moving_boxes(p, id, f, boxes);
   std::vector<QRect> areas;
   for (const QRectF& b : boxes) {
     const QRect r = b.toAlignedRect() & bounds;
@@ -143,17 +157,29 @@ bool draw_kept(QPainter& p, const QString& id, const Frame& f) {
   static Kept kept;  // one look shows at a time
   if (!kept.same(id, f, at, p.renderHints())) make(kept, id, f, at, p.renderHints());
   if (!kept.opaque) return false;
-  // Moving areas replace the clip while they are drawn, so they keep inside the caller's.
-  QRect bounds = kept.canvas();
-  if (p.hasClipping()) {
-    const QRegion clip = p.clipRegion();
-    if (clip.rectCount() > 1) return false;
-    bounds &= clip.boundingRect();
-  }
-  const std::vector<QRect> areas = kept.moves ? moving_areas(p, id, f, bounds) : std::vector<QRect>();
-  copy(p, kept, kept.still, kept.canvas());
+  // Only the caller's clip is drawn, one rectangle at a time (a canvas repainting what moved).
+  // Moving areas replace the clip while they are drawn, so they are cut to those rectangles first;
+  // the rectangles do not overlap, so neither do the pieces.
+  QRegion parts(kept.canvas());
+  if (p.hasClipping()) parts &= p.clipRegion();
+  std::vector<QRect> areas;
+  if (kept.moves)
+    for (const QRect& a : areas_within(p, id, f, kept.canvas()))
+      for (const QRect& part : parts)
+        if (const QRect piece = a & part; !piece.isEmpty()) areas.push_back(piece);
+  for (const QRect& part : parts) copy(p, kept, kept.still, part);
   if (!areas.empty()) mend(p, kept, id, f, areas);
   return true;
+}
+
+std::vector<QRect> moving_areas(const QString& id, const Frame& f) {
+  if (f.W < 1 || f.H < 1) return {};
+  return on_scratch([&](QPainter& p) { return areas_within(p, id, f, QRect(0, 0, int(std::ceil(f.W)), int(std::ceil(f.H)))); });
+}
+
+bool look_moves(const QString& id, const Frame& f) {
+  std::vector<QRectF> boxes;
+  return on_scratch([&](QPainter& p) { return moving_boxes(p, id, f, boxes); });
 }
 
 }  // namespace title

@@ -31,6 +31,7 @@ struct Frame {
   double big = 28;      // title scale
   QRectF B;             // start-button rectangle
   Texts txt;
+  bool operator==(const Frame&) const = default;
 };
 
 /// The title scale: 0.052 W clamped to [28, 60].

@@ -5,6 +5,6 @@
 
 namespace title {
 ModeHooks start_hooks() {
-  return {.side = build_start_controls, .draw = draw_start_preview, .input = start_preview_input};
+  return {.side = build_start_controls, .draw = draw_start_preview, .input = start_preview_input, .moves = start_preview_moves, .tick = tick_start_preview};
 }
 }  // namespace title

@@ -1,6 +1,7 @@
 #include "zevador_edit/title/start_preview.h"
 
 #include "common/uid.h"
+#include "zevador_edit/title/kept_frame.h"
 #include "zevador_edit/title/look.h"
 #include "zevador_edit/title/start_settings.h"
 #include "zevador_edit/workspace/colours.h"
@@ -9,20 +10,58 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace title {
 namespace {
 const Json& screen(const EditorModel& m) { return jr::object(m.doc.def, "titleScreen"); }
+
+double now_s() { return double(ms_since_start()) / 1000.0; }
+
+Frame frame_at(const EditorModel& m, QSizeF canvas, double t) {
+  const QSize s = canvas.toSize();
+  return make_frame(_start_kind(screen(m)), s.width(), s.height(), t, _start_accent(screen(m)), preview_texts(m.doc.def));
+}
+
+// Notes where the moving shapes of the frame lie, unless they were found for this very frame.
+void note_moving(PreviewClock& clock, const QString& kind, const Frame& f) {
+  if (clock.look == kind && clock.frame == f) return;
+  clock.look = kind;
+  clock.frame = f;
+  clock.moving = moving_areas(kind, f);
+}
+
+QRegion region_of(const std::vector<QRect>& areas) {
+  QRegion r;
+  for (const QRect& a : areas) r += a;
+  return r;
+}
 }  // namespace
 
 void draw_start_preview(EditorModel& m, QPainter& p, QSizeF canvas) {
-  const QSize s = canvas.toSize();
   const QString kind = _start_kind(screen(m));
+  const QSize s = canvas.toSize();
   // A look paints the whole canvas; without one the editor's background shows under the footer.
   if (!is_look(kind)) p.fillRect(QRect(QPoint(0, 0), s), ec::BG);
   p.setRenderHint(QPainter::Antialiasing);
-  const double t = double(ms_since_start()) / 1000.0;  // read once: one frame, one moment
-  draw_preview(p, kind, make_frame(kind, s.width(), s.height(), t, _start_accent(screen(m)), preview_texts(m.doc.def)));
+  PreviewClock& clock = m.title_clock;
+  if (clock.t < 0) clock.t = now_s();  // one frame, one moment: the clock moves it on
+  const Frame f = frame_at(m, canvas, clock.t);
+  // What moves in the frame on screen is what the next frame must mend, whatever asked for this one.
+  note_moving(clock, kind, f);
+  draw_preview(p, kind, f);
+}
+
+bool start_preview_moves(const EditorModel& m, QSizeF canvas) {
+  return look_moves(_start_kind(screen(m)), frame_at(m, canvas, now_s()));
+}
+
+QRegion tick_start_preview(EditorModel& m, QSizeF canvas, double t) {
+  PreviewClock& clock = m.title_clock;
+  QRegion changed = region_of(clock.moving);
+  clock.t = t;
+  note_moving(clock, _start_kind(screen(m)), frame_at(m, canvas, clock.t));
+  return changed + region_of(clock.moving);
 }
 
 bool start_press_hits(const EditorModel& m, const QEvent* e, QSizeF canvas) {

@@ -1,5 +1,6 @@
 #include "zevador_edit/workspace/editor.h"
 
+#include "common/uid.h"
 #include "zevador_edit/canvas/rail.h"
 #include "zevador_edit/canvas/sel_bar.h"
 #include "zevador_edit/canvas/tools.h"
@@ -11,6 +12,7 @@
 #include "zevador_edit/shelf/person_panel.h"
 #include "zevador_edit/workspace/close.h"
 #include "zevador_edit/workspace/colours.h"
+#include "zevador_edit/workspace/flat_panel.h"
 #include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/map_view.h"
 #include "zevador_edit/workspace/modes.h"
@@ -26,16 +28,12 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 constexpr int kTopBar = 40, kTabRowBottom = 86, kSideW = 372, kRailW = 52, kShelfH = 212;
 
-QFrame* flat_panel(QWidget* parent, const QString& name) {
-  auto* f = new QFrame(parent);
-  f->setObjectName(name);
-  f->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(name, kit::_flat(ec::BAR, ec::LINE, 0)));
-  return f;
-}
+QFrame* flat_panel(QWidget* parent, const QString& name) { return new workspace::FlatPanel(parent, name, ec::BAR, ec::LINE); }
 
 // A transparent container for one region's content with its own layout.
 template <class Layout>
@@ -90,7 +88,8 @@ void Editor::start() {
     w->show();
   tick_ = new QTimer(this);
   tick_->setInterval(16);
-  connect(tick_, &QTimer::timeout, this, &Editor::redraw_canvas);
+  connect(tick_, &QTimer::timeout, this, &Editor::on_tick);
+  watch_window();
   layout_regions();
   built_ = true;
   model_._apply_mode();
@@ -166,6 +165,7 @@ void Editor::changed(Aspects what) {
     show_question();
   }
   if (what & kCanvasShows) redraw_canvas();
+  if (what & (Aspect::Side | Aspect::View)) follow_mode_clock();  // another look may move, or stand still
   if (!(what & ~kInPlace)) return;
   pending_ |= what;
   if (std::exchange(flush_posted_, true)) return;
@@ -180,14 +180,23 @@ void Editor::flush() {
   if (a & Aspect::Mode) show_mode_regions();
   if (a & (Aspect::Mode | Aspect::Template)) rebuild(Region::TabRow);
   if (model_.editing()) {
-    if (a & (Aspect::Mode | Aspect::Tool)) rebuild(Region::Rail);
+    // Another tool or toggle only moves the rail's marks.
+    if (a & Aspect::Mode) rebuild(Region::Rail);
+    else if (a & Aspect::Tool) canvas::_mark_rail(model_, slots_[size_t(Region::Rail)]->content());
     if (a & (Aspect::Mode | Aspect::Shelf)) rebuild(Region::Chips);
-    if (a & (Aspect::Mode | Aspect::Shelf | Aspect::Tool)) {
+    if (a & (Aspect::Mode | Aspect::Shelf)) {
       rebuild(Region::Lead);
       rebuild(Region::Cards);
+    } else if (a & Aspect::Tool) {
+      // The armed tool shows on the cards only as their active marks: the cards stay.
+      shelf::_mark_held(model_, slots_[size_t(Region::Lead)]->content());
+      shelf::_mark_held(model_, slots_[size_t(Region::Cards)]->content());
     }
-    if (a & (Aspect::Mode | Aspect::Inspector) ||
-        (a & (Aspect::Selection | Aspect::Level) && shelf::person_panel_stale(slots_[size_t(Region::Inspector)]->content(), model_)))
+    // Another card's texts are written in place; actions and a person's fields are built with it.
+    QWidget* inspector = slots_[size_t(Region::Inspector)]->content();
+    const bool person_stale =
+        a & (Aspect::Selection | Aspect::Level | Aspect::Inspector) && shelf::person_panel_stale(inspector, model_);
+    if (a & Aspect::Mode || person_stale || (a & Aspect::Inspector && !shelf::show_in_place(inspector, model_.inspector)))
       rebuild(Region::Inspector);
   } else if (a & (Aspect::Mode | Aspect::Side)) {
     rebuild(Region::Side);
@@ -247,15 +256,62 @@ void Editor::show_mode_regions() {
   follow_mode_clock();
 }
 
-// The clock runs only for the modes whose canvas moves by itself (the title preview); the level
-// canvas is drawn when something it shows changes, so an idle editor costs nothing.
+// The clock runs only for a mode whose canvas moves by itself (the title preview), and only while
+// the window is on screen; every other canvas is drawn when something it shows changes, so an idle
+// editor costs nothing.
 void Editor::follow_mode_clock() {
   if (!tick_) return;
-  const bool editing = model_.editing();
-  if (!editing && !tick_->isActive())
+  const ModeHooks& hooks = hooks_for(model_.mode());
+  const bool run = hooks.tick && hooks.moves && on_screen() && hooks.moves(model_, QSizeF(map_view->size()));
+  if (run && !tick_->isActive()) {
     tick_->start();
-  else if (editing && tick_->isActive())
+    on_tick();  // the first frame after a pause shows the present moment
+  } else if (!run && tick_->isActive()) {
     tick_->stop();
+  }
+}
+
+bool Editor::on_screen() const {
+  const QWidget* top = window();
+  if (!isVisible() || top->isMinimized()) return false;
+  const QWindow* handle = top->windowHandle();
+  return !handle || handle->isExposed();
+}
+
+// Minimizing, hiding or uncovering the window reaches the window and its platform window rather
+// than the editor: the editor, its window and the platform window are watched (installing a filter
+// again only moves it to the front).
+void Editor::watch_window() {
+  installEventFilter(this);
+  QWidget* top = window();
+  top->installEventFilter(this);
+  if (QWindow* handle = top->windowHandle()) handle->installEventFilter(this);
+}
+
+bool Editor::eventFilter(QObject* watched, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+    case QEvent::Expose:
+      // After the event: the window's state and exposure are settled by then.
+      QMetaObject::invokeMethod(this, [this] {
+        watch_window();
+        follow_mode_clock();
+      }, Qt::QueuedConnection);
+      break;
+    default: break;
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+// One turn of the clock repaints only where the moving picture changed; the rest of the canvas
+// stays as it was drawn.
+void Editor::on_tick() {
+  auto tick = hooks_for(model_.mode()).tick;
+  if (!tick || !map_view) return;
+  const QRegion changed = tick(model_, QSizeF(map_view->size()), double(ms_since_start()) / 1000.0);
+  if (!changed.isEmpty()) map_view->update(changed);
 }
 
 void Editor::redraw_canvas() {

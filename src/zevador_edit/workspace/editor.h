@@ -67,6 +67,7 @@ class Editor : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   /// Key presses that no control consumed.
   void keyPressEvent(QKeyEvent* e) override;
 
@@ -88,6 +89,9 @@ class Editor : public QWidget {
   void layout_regions();
   void redraw_canvas();
   void follow_mode_clock();
+  bool on_screen() const;
+  void watch_window();
+  void on_tick();
   void update_map_label();
 
   EditorModel model_;

@@ -1,6 +1,7 @@
 #include "zevador_edit/workspace/map_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 MapView::MapView(QWidget* parent, std::function<void(QPainter&)> draw, std::function<void(QEvent*)> input)
@@ -10,9 +11,10 @@ MapView::MapView(QWidget* parent, std::function<void(QPainter&)> draw, std::func
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void MapView::paintEvent(QPaintEvent*) {
+void MapView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.setClipRect(rect());
+  // A canvas that repaints only what moved gets only that as its clip, so it can draw no more.
+  p.setClipRegion(e->region() & rect());
   draw_(p);
 }
 

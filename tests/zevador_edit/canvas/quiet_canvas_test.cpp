@@ -39,6 +39,8 @@ TEST(QuietCanvas, TheLevelIsDrawnOnChangeAndTheTitlePreviewKeepsMoving) {
   EXPECT_GE(paints_during(o, 100, [&] { o.click(o.at(5, 5)); }), 1);
   EXPECT_GE(paints_during(o, 100, [&] { o.key(Qt::Key_Z, Qt::ControlModifier); }), 1);
 
+  // The sample's look stands still; one that moves keeps the clock running.
+  o.ed->model().doc.def["titleScreen"]["template"] = "skybound";
   o.ed->_set_mode(QStringLiteral("start"));
   EXPECT_GE(paints_during(o, 300), 5);  // the animated title screen
   o.ed->_set_mode(QStringLiteral("build"));

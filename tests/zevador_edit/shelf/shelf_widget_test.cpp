@@ -108,7 +108,7 @@ TEST(Shelf, ObjectCardArmsThePlaceToolOnThePress) {
   EXPECT_TRUE(o.ed->model().canvas.sel.empty());
   ShelfCard* again = card_named(*o.ed, QStringLiteral("Lamp"));
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, lamp);  // the shelf was rebuilt
+  EXPECT_EQ(again, lamp);  // the card stays: only the marks move
   EXPECT_TRUE(again->active());
   EXPECT_FALSE(card_named(*o.ed, QStringLiteral("Chair"))->active());
   EXPECT_EQ(inspector_texts(*o.ed),

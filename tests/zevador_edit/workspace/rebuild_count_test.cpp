@@ -35,6 +35,7 @@ struct EventRow {
   std::function<void(Editor&)> before;  // brings the editor to where the event happens
   std::function<void(Editor&)> event;   // one input event
   std::set<Region> rebuilt;             // what it must rebuild (each once)
+  std::set<Region> kept = {};           // what it must leave as it was (marks and texts change in place)
 };
 
 void PrintTo(const EventRow& r, std::ostream* os) { *os << r.name; }
@@ -80,28 +81,39 @@ TEST_P(OneEvent, RebuildsEachRegionOnceAtMost) {
   settle();
   for (const auto& [region, n] : counts) EXPECT_LE(n, 1) << name_of(region) << " rebuilt " << n << " times";
   for (Region region : r.rebuilt) EXPECT_EQ(counts[region], 1) << name_of(region) << " should be rebuilt once";
+  for (Region region : r.kept) EXPECT_EQ(counts[region], 0) << name_of(region) << " should be left as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, OneEvent,
     testing::Values(
+        // The inspector at rest holds no actions: its texts are written in place.
         EventRow{"chip", "build", {}, [](Editor& ed) { QTest::mouseClick(visible_button(ed, "chip_mine"), Qt::LeftButton); },
-                 {Region::Chips, Region::Lead, Region::Cards, Region::Inspector}},
+                 {Region::Chips, Region::Lead, Region::Cards}, {Region::Inspector}},
+        // Pressing the current chip again only puts the inspector at rest.
+        EventRow{"current_chip", "build", {}, [](Editor& ed) { QTest::mouseClick(visible_button(ed, "chip_all"), Qt::LeftButton); },
+                 {}, {Region::Chips, Region::Lead, Region::Cards, Region::Inspector}},
         EventRow{"placeable_card", "buy", {}, [](Editor& ed) {
                    QTest::mousePress(card_named(ed, QStringLiteral("Kite")), Qt::LeftButton);
-                 }, {Region::Rail, Region::Lead, Region::Cards, Region::Inspector, Region::SelBar}},
+                 }, {Region::Inspector, Region::SelBar}, {Region::Chips, Region::Lead, Region::Cards, Region::Rail}},
+        // The rail's mark moves to paint; the swatch's texts go into the inspector in place.
+        EventRow{"ground_swatch", "build", {}, [](Editor& ed) {
+                   QTest::mousePress(swatch(ed, "grass"), Qt::LeftButton);
+                 }, {Region::SelBar}, {Region::Chips, Region::Lead, Region::Cards, Region::Inspector, Region::Rail}},
         // Adding a level changes the chip, the levels, the selection and the level at once.
         EventRow{"blank_level_card", "build", [](Editor& ed) { press_chip(ed, "levels"); }, [](Editor& ed) {
                    QTest::mousePress(card_named(ed, QStringLiteral("Blank level")), Qt::LeftButton);
-                 }, {Region::Chips, Region::Lead, Region::Cards, Region::Inspector, Region::SelBar}},
-        // Placing the hero changes the level, selects the new hero and puts the tool back to move.
+                 }, {Region::Chips, Region::Lead, Region::Cards, Region::SelBar}, {Region::Inspector}},
+        // Placing the hero changes the level, selects the new hero and puts the tool back to move
+        // (the entity tool lights the move button too).
         EventRow{"hero_on_the_canvas", "buy", [](Editor& ed) { press(card_named(ed, QStringLiteral("Hero"))); },
-                 click_canvas, {Region::Rail, Region::Cards, Region::SelBar}},
+                 click_canvas, {Region::SelBar}, {Region::Cards, Region::Rail}},
+        // The Kite's sell actions leave the inspector with it.
         EventRow{"escape", "buy", [](Editor& ed) { press(card_named(ed, QStringLiteral("Kite"))); },
                  [](Editor& ed) { key(ed, Qt::Key_Escape); },
-                 {Region::Rail, Region::Cards, Region::Inspector, Region::SelBar}},
+                 {Region::Inspector, Region::SelBar}, {Region::Chips, Region::Cards, Region::Rail}},
         EventRow{"rail_toggle", "build", {}, [](Editor& ed) { visible_button(ed, "tool_snap")->click(); },
-                 {Region::Rail, Region::Cards}},
+                 {}, {Region::Rail, Region::Lead, Region::Cards}},
         EventRow{"tab", "start", {}, [](Editor& ed) { QTest::mouseClick(visible_button(ed, "tab_buy"), Qt::LeftButton); },
                  {Region::TabRow, Region::Rail, Region::Chips, Region::Cards, Region::Inspector, Region::SelBar}},
         EventRow{"swatch", "create", {}, [](Editor& ed) {
