@@ -17,7 +17,7 @@ constexpr QSizeF kCanvas(1280, 720);
 
 struct Level {
   Document doc;
-  EditHistory history{doc, [] {}};
+  EditHistory history{doc, [](Json&) {}};
   Json sel = edits::no_selection();
   explicit Level(int n) { doc.setup("bench", bench_level_payload(n)); }
 
@@ -27,7 +27,7 @@ struct Level {
     const PickResult at = canvas::pick_cell(projection_of(doc), map_size(map), kCanvas, {0, 0}, 0.25, pos);
     MapChange rec;
     if (at.ok) edits::paint_ground({map, sel, &rec}, tile, at.x, at.y);
-    history.record(map["id"], std::move(rec), EditKind::stroke, gesture);
+    history.record(doc.level_key(map), std::move(rec), EditKind::stroke, gesture);
   }
 };
 

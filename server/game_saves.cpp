@@ -1,8 +1,11 @@
 #include "server/game_saves.h"
 
+#include "server/body_reader.h"
 #include "server/history_rules.h"
 #include "server/http_util.h"
 #include "server/revisions.h"
+
+#include <algorithm>
 
 namespace {
 std::vector<std::string> header_lines(const http::Request& req, const char* name) {
@@ -10,22 +13,64 @@ std::vector<std::string> header_lines(const http::Request& req, const char* name
   for (auto [it, end] = req.headers.equal_range(name); it != end; ++it) out.push_back(it->second);
   return out;
 }
+
+SaveContext context_of(const http::Request& req, std::vector<int64_t> bases) {
+  SaveContext c;
+  c.base_revisions = std::move(bases);
+  c.now = now_ms();
+  c.client = client_label(req.get_header_value("User-Agent"));
+  return c;
+}
+
+// The stored game still holds exactly what one of the bases held: the saves since only put the
+// same texts back (a copy kept in the history, a version restored as it was), so a save on that
+// base overwrites nothing its client has not seen.
+bool holds_a_base(Service& s, int64_t user, const std::string& game, const std::vector<int64_t>& bases) {
+  if (bases.empty()) return false;
+  const auto g = s.store().game(user, game);
+  const auto all = s.store().versions(user, game);
+  if (!g || !all) return false;
+  for (const VersionInfo& v : *all) {
+    if (std::find(bases.begin(), bases.end(), v.revision) == bases.end()) continue;
+    const auto held = s.store().version(user, game, v.id);
+    if (held && held->def == g->def && held->studio == g->studio && held->name == g->name &&
+        held->template_id == g->template_id)
+      return true;
+  }
+  return false;
+}
+
+Json info_of(const VersionInfo& v) {
+  return {{"id", v.id}, {"revision", v.revision}, {"savedAt", v.saved_at}, {"size", v.size}, {"client", v.client}};
+}
 }  // namespace
+
+std::optional<GameUpdate> read_save_body(const Json& body, std::string& error) {
+  BodyReader r(body);
+  GameUpdate u;
+  u.name = r.optional_text("name", 200);
+  u.template_id = r.optional_text("template", 64);
+  if (const Json* def = r.optional_object("def")) u.def = jr::dump(*def);
+  if (const Json* studio = r.optional_object("studio")) u.studio = jr::dump(*studio);
+  if (!r.ok()) error = r.error();
+  return r.ok() ? std::optional(u) : std::nullopt;
+}
 
 void save_and_answer(Service& s, const http::Request& req, http::Response& res, int64_t user,
                      const std::string& game_id, const GameUpdate& u, bool keep_all) {
   const IfMatch m = parse_if_match(header_lines(req, "If-Match"));
   if (m.kind == IfMatch::Kind::Malformed)
     return send_error(res, 400, "If-Match must be \"*\" or the quoted revision the game was opened at");
-  SaveContext c;
-  c.base_revisions = m.revisions;
-  c.now = now_ms();
-  c.client = client_label(req.get_header_value("User-Agent"));
+  SaveContext c = context_of(req, m.revisions);
   if (!keep_all) {
     c.prune = [now = c.now](const std::vector<VersionInfo>& all) { return versions_to_drop(all, now); };
     c.account_quota = s.config().history_quota_bytes;
   }
-  const SaveResult r = s.store().save_game(user, game_id, u, c);
+  SaveResult r = s.store().save_game(user, game_id, u, c);
+  if (r.outcome == SaveResult::Outcome::Changed && holds_a_base(s, user, game_id, m.revisions)) {
+    c.base_revisions = {r.revision};  // lands only if nothing else came in between
+    r = s.store().save_game(user, game_id, u, c);
+  }
   switch (r.outcome) {
     case SaveResult::Outcome::NotFound: return send_error(res, 404, "no such game");
     case SaveResult::Outcome::Changed:
@@ -36,4 +81,30 @@ void save_and_answer(Service& s, const http::Request& req, http::Response& res, 
   }
   res.set_header("ETag", etag_of(r.revision));
   send_json(res, 200, {{"ok", true}, {"updatedAt", c.now}, {"revision", r.revision}});
+}
+
+void keep_and_answer(Service& s, const http::Request& req, http::Response& res, int64_t user,
+                     const std::string& game_id, const GameUpdate& u) {
+  // Another save may land between reading the game and keeping the copy: read it again then.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto stored = s.store().game(user, game_id);
+    if (!stored) return send_error(res, 404, "no such game");
+    SaveContext c = context_of(req, {stored->revision});
+    const SaveResult kept = s.store().save_game(user, game_id, u, c);
+    if (kept.outcome == SaveResult::Outcome::NotFound) return send_error(res, 404, "no such game");
+    if (kept.outcome == SaveResult::Outcome::Changed) continue;
+    // The game as it was stored becomes current again; a save that came in meanwhile is newer
+    // still and stays current.
+    c.base_revisions = {kept.revision};
+    const SaveResult back =
+        s.store().save_game(user, game_id, {stored->name, stored->def, stored->studio, stored->template_id}, c);
+    const int64_t current = back.revision;
+    Json version = {{"revision", kept.revision}};
+    if (const auto all = s.store().versions(user, game_id))
+      for (const VersionInfo& v : *all)
+        if (v.revision == kept.revision) version = info_of(v);
+    res.set_header("ETag", etag_of(current));
+    return send_json(res, 200, {{"ok", true}, {"version", version}, {"revision", current}});
+  }
+  send_error(res, 409, "This game was changed elsewhere since you opened it.");
 }

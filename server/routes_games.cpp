@@ -1,5 +1,4 @@
 // The account's games: the list, the editor payload and saving.
-#include "server/body_reader.h"
 #include "server/editor_payload.h"
 #include "server/game_saves.h"
 #include "server/http_util.h"
@@ -22,18 +21,6 @@ void open(Service& s, const http::Request& req, http::Response& res, int64_t use
   send_json_text(res, 200, editor_payload_text(*g, s.store().owned_assets(user)));
 }
 
-// Reads the save body strictly, so a bad field stores nothing at all.
-std::optional<GameUpdate> read_update(const Json& body, std::string& error) {
-  BodyReader r(body);
-  GameUpdate u;
-  u.name = r.optional_text("name", 200);
-  u.template_id = r.optional_text("template", 64);
-  if (const Json* def = r.optional_object("def")) u.def = jr::dump(*def);
-  if (const Json* studio = r.optional_object("studio")) u.studio = jr::dump(*studio);
-  if (!r.ok()) error = r.error();
-  return r.ok() ? std::optional(u) : std::nullopt;
-}
-
 void save(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   const std::string id = req.matches[1];
   if (!is_id(id)) return send_error(res, 404, "no such game");
@@ -41,7 +28,7 @@ void save(Service& s, const http::Request& req, http::Response& res, int64_t use
   // A save carries the whole game: its tree may cost what any document of its size costs.
   if (!read_body(req, res, body, jr::tree_budget(req.body.size()))) return;
   std::string error;
-  auto update = read_update(body, error);
+  auto update = read_save_body(body, error);
   if (!update) return send_error(res, 400, error);
   save_and_answer(s, req, res, user, id, *update);
 }

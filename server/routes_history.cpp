@@ -1,4 +1,5 @@
-// The version history of a game: the kept versions, one version's texts, and restoring one.
+// The version history of a game: the kept versions, one version's texts, restoring one, and
+// keeping a copy that does not become current.
 #include "server/editor_payload.h"
 #include "server/game_saves.h"
 #include "server/http_util.h"
@@ -33,6 +34,18 @@ void show(Service& s, const http::Request& req, http::Response& res, int64_t use
   send_json_text(res, 200, head + ",\"def\":" + object_text(v->def) + ",\"studio\":" + object_text(v->studio) + "}");
 }
 
+// A copy the creator chose not to use (a conflict or a recovery decided the other way).
+void keep(Service& s, const http::Request& req, http::Response& res, int64_t user) {
+  const std::string game = req.matches[1];
+  if (!is_id(game)) return send_error(res, 404, "no such game");
+  Json body;
+  if (!read_body(req, res, body)) return;
+  std::string error;
+  auto copy = read_save_body(body, error);
+  if (!copy) return send_error(res, 400, error);
+  keep_and_answer(s, req, res, user, game, *copy);
+}
+
 void restore(Service& s, const http::Request& req, http::Response& res, int64_t user) {
   auto v = find(s, req, user);
   if (!v) return send_error(res, 404, "no such version");
@@ -44,6 +57,7 @@ void add_history_routes(http::Router& svr, Service& s) {
   using Req = http::Request;
   using Res = http::Response;
   svr.Get(R"(/api/projects/([^/]+)/versions)", s.bearer([&s](const Req& q, Res& r, int64_t u) { list(s, q, r, u); }));
+  svr.Post(R"(/api/projects/([^/]+)/versions)", s.bearer([&s](const Req& q, Res& r, int64_t u) { keep(s, q, r, u); }));
   svr.Get(R"(/api/projects/([^/]+)/versions/([^/]+))",
           s.bearer([&s](const Req& q, Res& r, int64_t u) { show(s, q, r, u); }));
   svr.Post(R"(/api/projects/([^/]+)/versions/([^/]+)/restore)",

@@ -42,6 +42,8 @@ QCoro::Task<std::optional<Response>> json_request(QNetworkAccessManager* net, Js
   ask_plain_answer(req);
   req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
   if (r.token) req.setRawHeader("Authorization", "Bearer " + r.token->toUtf8());
+  if (!r.if_match.isEmpty()) req.setRawHeader("If-Match", r.if_match);
+  name_client(req);
   const QByteArray verb = r.method.toLatin1();
   QPointer<QNetworkReply> reply = r.body.isNull() ? net->sendCustomRequest(req, verb)
                                                   : net->sendCustomRequest(req, verb, r.body);

@@ -19,6 +19,7 @@ struct JsonRequest {
   int limit_ms = 30000;
   bool read_body = true;  ///< false: the answer's body is left unread
   qint64 max_answer = SMALL_ANSWER_MAX;  ///< a longer answer counts as none
+  QByteArray if_match;  ///< sent as If-Match when not empty (the revision an edit started from)
 };
 
 /// Sends r through net. Nothing when the request could not be started (an unknown method, an

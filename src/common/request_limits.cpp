@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QString>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,6 +20,20 @@ void refuse_redirects(QNetworkRequest& req) {
 void ask_plain_answer(QNetworkRequest& req) {
   req.setRawHeader("Accept-Encoding", "identity");
 }
+
+QString client_name() {
+  // The host name is the machine's own; only plain characters of a bounded length go into a header.
+  static const QString name = [] {
+    QString host;
+    for (const QChar c : QSysInfo::machineHostName().left(64))
+      if (c.unicode() > 0x20 && c.unicode() < 0x7f && c != u'(' && c != u')') host += c;
+    if (host.isEmpty()) host = QStringLiteral("unknown host");
+    return QStringLiteral("Game Launcher/" APP_VERSION " (") + host + QLatin1Char(')');
+  }();
+  return name;
+}
+
+void name_client(QNetworkRequest& req) { req.setHeader(QNetworkRequest::UserAgentHeader, client_name()); }
 
 void limit_request(QNetworkReply* reply, int ms) {
   if (!reply) return;

@@ -23,6 +23,11 @@ void refuse_redirects(QNetworkRequest& req);
 /// unpacked) to 4 MiB without an error, and a packed answer is counted against its cap only
 /// after it has been unpacked.
 void ask_plain_answer(QNetworkRequest& req);
+/// The app as it names itself to the service: "Game Launcher/1.5.2 (<host name>)", so a game's
+/// version history can say which device saved each version.
+QString client_name();
+/// Sends client_name() as the request's User-Agent.
+void name_client(QNetworkRequest& req);
 /// Aborts reply once ms have passed since now, however steadily its bytes still arrive; an aborted
 /// reply finishes with OperationCanceledError, as one that never got an answer.
 void limit_request(QNetworkReply* reply, int ms);

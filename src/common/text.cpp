@@ -1,6 +1,7 @@
 #include "common/text.h"
 
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -90,4 +91,12 @@ QString cut_chars(const QString& s, int n) {
   if (graphemes.isAtBoundary()) return head;
   const qsizetype back = graphemes.toPreviousBoundary();
   return back > 0 ? s.left(back) : QString();
+}
+
+QString when_label(const QDateTime& t, const QDateTime& now) {
+  // Hours and minutes are enough for today; another day also names its date so "09:30" is not
+  // read as this morning. Fixed English words and a 24-hour clock, like the rest of the UI.
+  const QDateTime local = t.toLocalTime();
+  const bool today = local.date() == now.toLocalTime().date();
+  return QLocale::c().toString(local, today ? QStringLiteral("HH:mm") : QStringLiteral("d MMM HH:mm"));
 }

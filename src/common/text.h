@@ -1,5 +1,6 @@
 #pragma once
 // Display names and lenient number reading shared by the editor and launcher.
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -19,3 +20,6 @@ QString cut_chars(const QString& s, int n);
 
 /// Upper-cases by the Unicode rules.
 QString upper(const QString& s);
+
+/// A moment as the status lines and lists name it, in local time: "14:05" today, else "3 Mar 09:30".
+QString when_label(const QDateTime& t, const QDateTime& now);

@@ -96,8 +96,12 @@ void Launcher::add_game_row(const Json& game) {
   row->addWidget(name, 1);
   const bool live = jr::truth(game, "published");
   row->addWidget(ui::_label(live ? QStringLiteral("Live") : QStringLiteral("Draft"), ui::_sans(), 12, lc::MUTED));
-  auto* edit = sized_button(QStringLiteral("EDIT"), true, 96, 38);
   const QString id = jr::text(game, "id");
+  auto* versions = sized_button(QStringLiteral("VERSIONS"), false, 96, 38);
+  const QString shown_name = jr::text(game, "name", QStringLiteral("Untitled"));
+  connect(versions, &QPushButton::clicked, this, [this, id, shown_name] { _show_versions(id, shown_name); });
+  row->addWidget(versions);
+  auto* edit = sized_button(QStringLiteral("EDIT"), true, 96, 38);
   connect(edit, &QPushButton::clicked, this, [this, id] { _open_editor(id); });
   row->addWidget(edit);
   _list_layout->addWidget(w);

@@ -59,7 +59,8 @@ class Launcher : public QWidget, public EditorHost {
 
   // Service client and session.
   /// One request to GAPI + path; suspends the caller until the response record is ready.
-  QCoro::Task<Response> _http(QString method, QString path, Json body = Json::object(), bool use_auth = true);
+  QCoro::Task<Response> _http(QString method, QString path, Json body = Json::object(), bool use_auth = true,
+                              QString if_match = {});
   /// The editor's entry to the service: _http with the bearer token.
   QCoro::Task<Response> _ghttp(QString method, QString path, Json body = Json::object()) override;
   /// True when a usable identity token is held, refreshing it first when needed.
@@ -80,6 +81,8 @@ class Launcher : public QWidget, public EditorHost {
   void _load_projects();
   /// Fetches one game's payload and hands it to the editor; ignored while busy or editing.
   void _open_editor(const QString& id);
+  /// Shows a game's kept versions in the list box, each restorable as a new save.
+  void _show_versions(const QString& id, const QString& name);
   void _register_protocol();
 
   // Service settings; tests shorten the waits.
@@ -121,6 +124,10 @@ class Launcher : public QWidget, public EditorHost {
   void take_device_sign_in(const Json& answer);
   QCoro::Task<> projects_flow();
   QCoro::Task<> open_flow(QString id);
+  QCoro::Task<> versions_flow(QString id, QString name);
+  void show_versions(const QString& id, const QString& name, const Json& versions);
+  /// Restores version vid as a new save, landing only on revision newest (the list's newest).
+  QCoro::Task<> restore_flow(QString id, QString name, QString vid, QString when, int64_t newest);
   /// Takes idToken, refreshToken (or keeps the old one) and expiresIn from an answer.
   void take_tokens(const Json& answer, bool keep_refresh);
   /// Hides the login box, shows the account and loads the list after a sign-in.

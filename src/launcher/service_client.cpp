@@ -12,8 +12,9 @@ QByteArray body_text(const QString& method, const Json& body) {
 }
 }  // namespace
 
-QCoro::Task<Response> Launcher::_http(QString method, QString path, Json body, bool use_auth) {
+QCoro::Task<Response> Launcher::_http(QString method, QString path, Json body, bool use_auth, QString if_match) {
   JsonRequest r{method, GAPI() + path, body_text(method, body), std::nullopt, request_timeout_ms};
+  if (!if_match.isEmpty()) r.if_match = '"' + if_match.toLatin1() + '"';
   if (use_auth && !_id_token.isEmpty()) r.token = _id_token;
   r.max_answer = answer_cap(method, path);
   QPointer<Launcher> self(this);

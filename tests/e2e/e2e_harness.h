@@ -4,6 +4,8 @@
 #include "launcher/credential_store.h"
 #include "launcher/launcher_harness.h"
 #include "support/service_fixture.h"
+#include "zevador_edit/title/start_settings.h"
+#include "zevador_edit/workspace/editor.h"
 
 #include <memory>
 
@@ -17,8 +19,10 @@ class EndToEnd : public LauncherTest {
     cred::write_token(QString());
     cred::wait_for_writes(5000);
   }
-  std::unique_ptr<Launcher> started(const ServiceFixture& svc) {
-    auto l = make_launcher(svc.site());
+  std::unique_ptr<Launcher> started(const ServiceFixture& svc) { return started_on(svc.site()); }
+  /// A started launcher on a site (the service, or something in front of it).
+  std::unique_ptr<Launcher> started_on(const QString& site) {
+    auto l = make_launcher(site);
     l->request_timeout_ms = 10000;
     l->start();
     l->show();
@@ -43,4 +47,30 @@ class EndToEnd : public LauncherTest {
     return found;
   }
   static bool list_shows(Launcher& l, const QString& game) { return listed(l, game) != nullptr; }
+  /// Opens a listed game with its EDIT button; the editor, or nullptr after 10 s.
+  static Editor* open_listed(Launcher& l, const QString& game) {
+    QLabel* name = listed(l, game);
+    if (!name || !click(name->parentWidget(), QStringLiteral("EDIT"))) return nullptr;
+    (void)QTest::qWaitFor([&] { return l._editor != nullptr; }, 10000);
+    return l._editor;
+  }
+  /// The title field of the START SCREEN panel, once it shows (at most 2 s), or nullptr.
+  static QLineEdit* title_field(Editor& ed) {
+    QLineEdit* found = nullptr;
+    const QString hint = QString::fromUtf8(title::START_FIELDS[0].placeholder);
+    (void)QTest::qWaitFor([&] {
+      for (QLineEdit* f : ed.findChildren<QLineEdit*>())
+        if (f->placeholderText() == hint && f->isVisibleTo(&ed)) found = f;
+      return found != nullptr;
+    }, 2000);
+    return found;
+  }
+  /// Types a new title into its field as a creator does; false when the field is not there.
+  static bool title_edit(Editor& ed, const QString& title) {
+    QLineEdit* field = title_field(ed);
+    if (!field) return false;
+    field->selectAll();
+    QTest::keyClicks(field, title);
+    return true;
+  }
 };

@@ -1,5 +1,6 @@
 // Coins and sprite generation in the real editor against the real service.
 #include "e2e/economy_harness.h"
+#include "zevador_edit/create/gen_flow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,4 +87,28 @@ TEST_F(Economy, TooFewCoinsStopsHereOrIsRefusedThere) {
   EXPECT_EQ(ed->model().gen.gen_prompt, u"a red kite") << "the prompt stays for another try";
   EXPECT_EQ(stored_coins(svc, "poor@example.com"), 39);
 }
+// The field takes what the service draws from and no more: a description typed past 500
+// characters stops at 500, and that one is drawn.
+TEST_F(Economy, APromptStopsAtWhatTheServiceTakesAndThatOneIsDrawn) {
+  ServiceFixture svc({.demo = true});
+  ASSERT_TRUE(svc.ok());
+  Editor* ed = open_game(svc, QStringLiteral("demo@example.com"), svc.demo_password(), kGame);
+  ASSERT_NE(ed, nullptr);
+  ASSERT_TRUE(tap(*ed, QStringLiteral("chip_gen")));
+  QLineEdit* field = prompt_field(*ed);
+  ASSERT_NE(field, nullptr);
+  Economy::type_into(field, QStringLiteral("kite ").repeated(130));
+  EXPECT_EQ(field->text().size(), 500);
+  EXPECT_EQ(ed->model().gen.gen_prompt.size(), 500);
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_TRUE(status_is(*ed, QStringLiteral("Kite Kite Kite Kite Kite Kite Ki is ready under MY ASSETS.")))
+      << ed->model().status_text().toStdString();
+
+  // Longer than the field allows (set another way): refused here with the reason, nothing sent.
+  ed->model().gen.gen_prompt = QString(501, u'k');
+  create::_generate_sprite(ed->model());
+  EXPECT_EQ(ed->model().status_text(), u"Describe it in at most 500 characters; this description has 501.");
+  EXPECT_FALSE(ed->model().gen.gen_busy);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 class History : public ::testing::Test {
  protected:
@@ -108,6 +110,56 @@ TEST_F(History, RestoringSavesANewRevisionAndForgetsNothing) {
   const Json list = jr::list(versions(), "versions");
   ASSERT_EQ(list.size(), 4u) << "every version stays";
   EXPECT_EQ(jr::whole(list[0], "revision"), 4);
+}
+
+TEST_F(History, AKeptCopyJoinsTheHistoryAndTheGameStaysAsItWas) {
+  ASSERT_EQ(put({{"name", "Theirs"}, {"def", {{"title", "theirs"}}}}).status, 200);
+  ServiceReply kept = w.svc.call_with("POST", "/api/projects/" + w.ann_game + "/versions",
+                                      {{"name", "Mine"}, {"def", {{"title", "mine"}}}, {"studio", {{"cast", Json::array()}}}},
+                                      w.ann, {{"User-Agent", "Game Launcher/1.5.2 (desk)"}});
+  ASSERT_EQ(kept.status, 200) << kept.raw;
+  const Json now = open().body;
+  EXPECT_EQ(now["def"], Json({{"title", "theirs"}})) << "the stored game stays current";
+  EXPECT_EQ(jr::str(now, "name"), "Theirs");
+  EXPECT_EQ(jr::whole(kept.body, "revision"), jr::whole(now, "revision"));
+  EXPECT_EQ(kept.header("etag"), open().header("etag"));
+  const Json& version = jr::object(kept.body, "version");
+  EXPECT_EQ(jr::str(version, "client"), "Game Launcher/1.5.2 (desk)");
+  ServiceReply mine = w.as(w.ann, "GET", vpath(jr::str(version, "id")));
+  ASSERT_EQ(mine.status, 200) << mine.raw;
+  EXPECT_EQ(mine.body["def"], Json({{"title", "mine"}}));
+  EXPECT_EQ(jr::str(mine.body, "name"), "Mine");
+  std::vector<std::string> titles;
+  const Json all = versions();
+  for (const Json& v : jr::list(all, "versions"))
+    titles.push_back(jr::str(w.as(w.ann, "GET", vpath(jr::str(v, "id"))).body["def"], "title"));
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "theirs"), titles.end()) << ::testing::PrintToString(titles);
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "mine"), titles.end());
+}
+
+// A copy kept in the history puts the game back as it was: a save on the revision it passed over
+// overwrites nothing its client has not seen, so it lands; after a real change it does not.
+TEST_F(History, ASaveOnARevisionThatOnlyCameBackLandsAndOneAfterARealChangeDoesNot) {
+  ASSERT_EQ(put({{"def", {{"title", "a"}}}}).status, 200);
+  const std::string seen = open().header("etag");
+  ASSERT_EQ(w.as(w.ann, "POST", "/api/projects/" + w.ann_game + "/versions", {{"def", {{"title", "kept"}}}}).status, 200);
+  ServiceReply after_keep = put({{"def", {{"title", "b"}}}}, {{"If-Match", seen}});
+  ASSERT_EQ(after_keep.status, 200) << after_keep.raw;
+  EXPECT_EQ(jr::str(open().body["def"], "title"), "b");
+  ServiceReply stale = put({{"def", {{"title", "c"}}}}, {{"If-Match", seen}});
+  EXPECT_EQ(stale.status, 409) << "b changed the game since";
+  EXPECT_EQ(jr::str(open().body["def"], "title"), "b");
+}
+
+TEST_F(History, KeepingACopyIsTheOwnersOnlyAndItsBodyIsChecked) {
+  const std::string path = "/api/projects/" + w.ann_game + "/versions";
+  const size_t before = jr::list(versions(), "versions").size();
+  EXPECT_EQ(w.as(w.bob, "POST", path, {{"def", Json::object()}}).status, 404);
+  EXPECT_EQ(w.as("", "POST", path, {{"def", Json::object()}}).status, 401);
+  EXPECT_EQ(w.as(w.ann, "POST", path, {{"def", "not an object"}}).status, 400);
+  EXPECT_EQ(w.as(w.ann, "POST", path, {{"name", std::string(201, 'n')}}).status, 400);
+  EXPECT_EQ(w.as(w.ann, "POST", "/api/projects/%2e%2e/versions", {{"def", Json::object()}}).status, 404);
+  EXPECT_EQ(jr::list(versions(), "versions").size(), before) << "nothing kept";
 }
 
 TEST_F(History, KeepsTheLastFiftySaves) {

@@ -15,14 +15,19 @@ QString ground_name(const EditorModel& m, const std::string& id) {
   return display_name(jr::object(jr::object(m.doc.palette, "ground"), id), QString::fromStdString(id));
 }
 
-void say(EditorModel& m, const QString& text) {
-  m._set_status(m.doc.dirty() ? text + QStringLiteral("  ·  unsaved") : text);
-}
+// The status line adds its own unsaved ending.
+void say(EditorModel& m, const QString& text) { m._set_status(text); }
 
 bool _fill(EditorModel& m, int x, int y, const std::string& tile) {
   int changed = 0;
   const bool had_sel = !m.canvas.sel.empty();
-  run_edit(m, EditKind::fill, 0, [&](edits::EditTarget t) { return (changed = edits::fill_ground(t, tile, x, y)) > 0; });
+  bool refused = false;
+  run_edit(m, EditKind::fill, 0, [&](edits::EditTarget t) {
+    changed = edits::fill_ground(t, tile, x, y);
+    refused = t.rec && t.rec->out_of_room;
+    return changed > 0;
+  });
+  if (refused) return false;  // past what a save can hold: nothing filled, and the status says so
   if (changed == 0) {
     // Outside the level nothing is said; on it, the area already has that ground.
     if (m.doc._has_map() && map_size(m.doc._map()).drawable() && x >= 0 && y >= 0 &&

@@ -7,18 +7,37 @@
 #include "zevador_edit/canvas/selection.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/model/editor_model.h"
+#include "zevador_edit/save/recovery_store.h"
 
 namespace canvas {
+QString too_large_text() {
+  return QStringLiteral("Not changed: this level is too large to fill in up to there, the game would pass "
+                        "the 8 MB a save can hold.");
+}
+
+// A short level grows only as far as the save body has room for.
 bool run_edit(EditorModel& m, EditKind kind, int gesture, const std::function<bool(edits::EditTarget)>& op) {
   if (!m.doc._has_map()) return false;
   Json& map = m.doc._map();
-  const Json id = jr::at(map, "id") ? map["id"] : Json();
+  const int64_t rev_before = m.doc.revision();
   MapChange rec;
-  if (!op(edits::EditTarget{map, m.canvas.sel, &rec, m.doc.default_tile.toStdString()})) return false;
+  edits::EditTarget t{map, m.canvas.sel, &rec, m.doc.default_tile.toStdString(), [&m] { return m.save_room(); }};
+  const bool done = op(t);
+  if (rec.out_of_room) {
+    // Part of a many-cell edit (a fill) may have landed before the room ran out: all or nothing.
+    undo_change(map, rec);
+    m._set_status(too_large_text());
+    return false;
+  }
+  if (!done) return false;
+  const bool entities = rec.entities_changed, runs = !rec.runs.empty();
+  const int64_t growth = rec.text_growth;
   if (rec.empty())
-    m.doc.touch();
+    m.doc.touch_level(map);
   else
-    m.history.record(id, std::move(rec), kind, gesture);  // its callback marks the game changed
+    m.history.record(m.doc.level_key(map), std::move(rec), kind, gesture);  // its callback marks the game changed
+  // Runs (a fill's cells) and entities are not counted: the size is counted anew when next asked.
+  m.body_grew(rev_before, entities || runs ? std::nullopt : std::optional<int64_t>(growth));
   return true;
 }
 
@@ -39,6 +58,8 @@ bool sel_edit(EditorModel& m, EditKind kind, bool (*op)(edits::EditTarget), bool
 // After undo or redo the selection may name a thing that is gone (an undone placement, a moved object).
 void after_history(EditorModel& m) {
   m.canvas.sel = still_there(m.doc._map(), m.canvas.sel);
+  // Taken back to the game as it was last saved: there is nothing left to recover.
+  if (!m.doc.dirty() && m.recovery()) m.recovery()->clear();
   after_edit(m, true);
 }
 }  // namespace

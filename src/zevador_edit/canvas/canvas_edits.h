@@ -9,6 +9,8 @@
 class EditorModel;
 
 namespace canvas {
+/// The status line after an edit refused because a short level would grow past the save's bound.
+QString too_large_text();
 /// Applies the armed tool to cell (x, y); steps of one stroke share the press's gesture.
 bool _apply(EditorModel& m, int x, int y, int gesture = 0);
 /// Places the entity tool's person at the pick; a hero sends the tool back to move.

@@ -1,6 +1,5 @@
 #include "zevador_edit/canvas/edit_commands.h"
 
-#include "zevador_edit/canvas/selection.h"
 #include "zevador_edit/document/document.h"
 
 namespace {
@@ -22,34 +21,28 @@ QString label(EditKind k) {
 }
 }  // namespace
 
-MapEditCommand::MapEditCommand(Document& doc, Json map_id, MapChange change, EditKind kind, int gesture,
-                               std::function<void()> changed)
+MapEditCommand::MapEditCommand(Document& doc, uint64_t level_key, MapChange change, EditKind kind, int gesture,
+                               StepDone done)
     : QUndoCommand(label(kind)),
       doc_(doc),
-      map_id_(std::move(map_id)),
+      key_(level_key),
       change_(std::move(change)),
       kind_(kind),
       gesture_(gesture),
-      changed_(std::move(changed)) {}
-
-Json* MapEditCommand::level() const {
-  for (Json& m : doc_.maps())
-    if (const Json* id = jr::at(m, "id"); id && canvas::same_id(*id, map_id_)) return &m;
-  return nullptr;
-}
+      done_(std::move(done)) {}
 
 void MapEditCommand::redo() {
+  Json* m = doc_.level_by_key(key_);
   if (std::exchange(made_, false)) {
-    if (changed_) changed_();
+    if (m && done_) done_(*m);
     return;
   }
-  Json* m = level();
-  if (m && redo_change(*m, change_) && changed_) changed_();
+  if (m && redo_change(*m, change_) && done_) done_(*m);
 }
 
 void MapEditCommand::undo() {
-  Json* m = level();
-  if (m && undo_change(*m, change_) && changed_) changed_();
+  Json* m = doc_.level_by_key(key_);
+  if (m && undo_change(*m, change_) && done_) done_(*m);
 }
 
 int MapEditCommand::id() const {
@@ -60,14 +53,47 @@ int MapEditCommand::id() const {
 
 bool MapEditCommand::mergeWith(const QUndoCommand* other) {
   const auto* o = dynamic_cast<const MapEditCommand*>(other);  // another kind of command may share the id
-  if (!o || o->gesture_ != gesture_ || gesture_ == 0 || !canvas::same_id(o->map_id_, map_id_)) return false;
+  if (!o || o->gesture_ != gesture_ || gesture_ == 0 || o->key_ != key_) return false;
   change_.absorb(MapChange(o->change_));
   return true;
 }
 
-EditHistory::EditHistory(Document& doc, std::function<void()> changed) : doc_(doc), changed_(std::move(changed)) {}
+EditHistory::EditHistory(Document& doc, StepDone done) : doc_(doc), done_(std::move(done)) {}
 
-void EditHistory::record(const Json& map_id, MapChange change, EditKind kind, int gesture) {
-  if (change.empty()) return;
-  stack_.push(new MapEditCommand(doc_, map_id, std::move(change), kind, gesture, changed_));
+void EditHistory::record(uint64_t level_key, MapChange change, EditKind kind, int gesture) {
+  if (change.empty() || !level_key) return;
+  stack_.push(new MapEditCommand(doc_, level_key, std::move(change), kind, gesture, [this](Json& l) { step_done(l); }));
+}
+
+void EditHistory::step_done(Json& level) {
+  if (done_) done_(level);
+  ++own_changes_;
+}
+
+void EditHistory::undo() {
+  stack_.undo();
+  after_move();
+}
+
+void EditHistory::redo() {
+  stack_.redo();
+  after_move();
+}
+
+void EditHistory::after_move() {
+  // Back at the clean point with nothing else changed since: every step after it was taken back.
+  if (doc_.dirty() && stack_.isClean() && clean_revision_ >= 0 && doc_.revision() - clean_revision_ == own_changes_)
+    doc_.set_clean();
+}
+
+void EditHistory::clear() {
+  stack_.clear();
+  mark_clean();
+  if (doc_.dirty()) clean_revision_ = -1;  // the replaced document's work is not this point
+}
+
+void EditHistory::mark_clean() {
+  stack_.setClean();
+  clean_revision_ = doc_.revision();
+  own_changes_ = 0;
 }

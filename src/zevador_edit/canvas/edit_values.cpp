@@ -41,8 +41,15 @@ bool begin(edits::EditTarget& t, MapSize s) {
 int cell_for_edit(edits::EditTarget& t, int x, int y) {
   const MapSize s = map_size(t.map);
   if (!begin(t, s) || !inside(s, x, y)) return -1;
-  prepare_cells(t.map, t.pad_tile, t.rec);
-  return y * s.w + x;
+  const int i = y * s.w + x;
+  return prepare_cells(t.map, t.pad_tile, t.rec, t.room, i) ? i : -1;
+}
+
+int cell_for_edit(edits::EditTarget& t, CellList list, int x, int y) {
+  const MapSize s = map_size(t.map);
+  if (!begin(t, s) || !inside(s, x, y)) return -1;
+  const int i = y * s.w + x;
+  return prepare_cells(t.map, t.pad_tile, t.rec, t.room, list, i) ? i : -1;
 }
 
 QPoint standing_cell(const Json& e) {

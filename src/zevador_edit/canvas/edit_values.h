@@ -18,9 +18,12 @@ Json* entity_of(Json& map, const Json& sel);
 int selected_cell(const Json& map, MapSize s, const Json& sel);
 /// Notes the level's size in the record; whether the map can be edited at all.
 bool begin(edits::EditTarget& t, MapSize s);
-/// The index of cell (x, y) made ready for writing (short lists padded as painting pads them); -1
-/// outside the map or on a level that cannot be edited. Every edit that writes a cell goes through it.
+/// The index of cell (x, y) made ready for writing in both lists (short lists padded within the
+/// room the save body has left); -1 outside the map, on a level that cannot be edited, or past the
+/// room (the record then says out_of_room). Every edit that writes a cell goes through it.
 int cell_for_edit(edits::EditTarget& t, int x, int y);
+/// The same for an edit that writes only list: a level too large to pad whole grows only that list.
+int cell_for_edit(edits::EditTarget& t, CellList list, int x, int y);
 /// The cell an entity stands on: its position rounded, halves away from zero (the bulldozer's rule).
 QPoint standing_cell(const Json& e);
 /// Whether an entity stands on cell (x, y).

@@ -29,14 +29,14 @@ QPointF snapped(const PickResult& at, bool snap_on) {
 }
 
 bool paint_ground(EditTarget t, const std::string& tile, int x, int y) {
-  const int i = cell_for_edit(t, x, y);
+  const int i = cell_for_edit(t, CellList::ground, x, y);
   if (i < 0) return false;
   set_cell(t.map, CellList::ground, i, tile, t.rec);
   return true;
 }
 
 bool place_object(EditTarget t, const std::string& obj, int64_t rot, int x, int y) {
-  const int i = cell_for_edit(t, x, y);
+  const int i = cell_for_edit(t, CellList::objects, x, y);
   if (i < 0) return false;
   t.sel = no_selection();
   set_cell(t.map, CellList::objects, i, Json{{"obj", obj}, {"rot", rot}}, t.rec);
@@ -44,10 +44,13 @@ bool place_object(EditTarget t, const std::string& obj, int64_t rot, int x, int 
 }
 
 bool bulldoze(EditTarget t, int x, int y) {
-  const int i = cell_for_edit(t, x, y);
-  if (i < 0) return false;
+  const MapSize s = map_size(t.map);
+  if (!begin(t, s) || !inside(s, x, y)) return false;
+  const int i = y * s.w + x;
   t.sel = no_selection();
-  set_cell(t.map, CellList::objects, i, nullptr, t.rec);
+  // A cell that holds an object lies inside its list; an empty one needs nothing written, so a
+  // short list is never padded for it.
+  if (cell_object(t.map, i)) set_cell(t.map, CellList::objects, i, nullptr, t.rec);
   erase_entities_at(t, x, y);
   return true;
 }

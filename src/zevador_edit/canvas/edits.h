@@ -15,6 +15,7 @@ struct EditTarget {
   Json& sel;                       ///< the selection record: empty, {"kind": "object", "index"} or {"kind": "entity", "id"}
   MapChange* rec = nullptr;        ///< receives what changed, for undo; nullptr notes nothing
   std::string pad_tile = "grass";  ///< ground for the cells that a short ground list lacks
+  RoomLeft room;                   ///< how much the save body may still grow; empty: no bound
 };
 
 /// What placing a person did.

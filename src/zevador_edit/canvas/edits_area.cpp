@@ -94,8 +94,11 @@ int fill_ground(EditTarget t, const std::string& tile, int x, int y) {
   int changed = int(f.plain.size());
   note_run(t.rec, {CellList::ground, std::move(f.plain), Json(target), Json(tile)});
   // Entries that only read as the ground (a number, a cell past a short list) are written one by one.
-  for (const int i : f.other)
+  // Past the room a save has left the fill is refused whole: the rest need not be tried.
+  for (const int i : f.other) {
+    if (t.rec && t.rec->out_of_room) break;
     if (cell_for_edit(t, i % s.w, i / s.w) == i && set_cell(t.map, CellList::ground, i, tile, t.rec)) ++changed;
+  }
   return changed;
 }
 

@@ -128,7 +128,7 @@ bool delete_group(EditTarget t) {
 
 bool duplicate_group(EditTarget t) {
   const MapSize s = map_size(t.map);
-  if (!begin(t, s) || !prepare_cells(t.map, t.pad_tile, t.rec)) return false;
+  if (!begin(t, s) || !prepare_cells(t.map, t.pad_tile, t.rec, t.room)) return false;
   const Members m = members(t.map, t.sel);
   const CellRect box = copied_extent(t.map, s, m);
   if (box.empty()) return false;
@@ -166,7 +166,7 @@ bool duplicate_group(EditTarget t) {
 
 bool move_group(EditTarget t, int dx, int dy) {
   const MapSize s = map_size(t.map);
-  if ((dx == 0 && dy == 0) || !begin(t, s) || !prepare_cells(t.map, t.pad_tile, t.rec)) return false;
+  if ((dx == 0 && dy == 0) || !begin(t, s) || !prepare_cells(t.map, t.pad_tile, t.rec, t.room)) return false;
   const Members m = members(t.map, t.sel);
   if ((m.cells.empty() && m.ids.empty()) || !room_for(t.map, s, m, dx, dy, true)) return false;
   std::vector<Json> moved_objects, items;

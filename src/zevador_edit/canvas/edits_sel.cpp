@@ -65,7 +65,9 @@ bool move_selection(EditTarget t, const PickResult& at, bool snap_on) {
   const std::string kind = jr::str(t.sel, "kind");
   if (kind == "object") {
     const int from = selected_cell(t.map, s, t.sel);
-    return from >= 0 && prepare_cells(t.map, t.pad_tile, t.rec) && move_object(t, s, from, at);
+    const int to = at.y * s.w + at.x;
+    return from >= 0 && prepare_cells(t.map, t.pad_tile, t.rec, t.room, CellList::objects, std::max(from, to)) &&
+           move_object(t, s, from, at);
   }
   return kind == "entity" && move_entity(t, at, snap_on);
 }
@@ -101,7 +103,10 @@ bool duplicate_selected(EditTarget t) {
   if (!begin(t, s)) return false;
   if (jr::str(t.sel, "kind") == "object") {
     const int from = selected_cell(t.map, s, t.sel);
-    return from >= 0 && prepare_cells(t.map, t.pad_tile, t.rec) && dup_object(t, s, from);
+    // The farthest neighbour a copy may go to is the one below.
+    const int below = std::min(from + s.w, s.cells() - 1);
+    return from >= 0 && prepare_cells(t.map, t.pad_tile, t.rec, t.room, CellList::objects, below) &&
+           dup_object(t, s, from);
   }
   return dup_entity(t, s);
 }

@@ -1,5 +1,7 @@
 #include "zevador_edit/canvas/map_change.h"
 
+#include <algorithm>
+
 namespace {
 const char* list_key(CellList l) { return l == CellList::ground ? "ground" : "objects"; }
 
@@ -28,6 +30,19 @@ bool same_level(const Json& map, const MapChange& c) {
   const MapSize s = map_size(map);
   return map.is_object() && s.w == c.size.w && s.h == c.size.h;
 }
+
+size_t length_of(const Json& map, const char* key) {
+  const Json* l = jr::at(map, key);
+  return l && l->is_array() ? l->size() : 0;
+}
+
+void grow(Json& map, const char* key, size_t to, const Json& fill) {
+  Json& l = map[key];
+  if (!l.is_array()) l = Json::array();
+  while (l.size() < to) l.push_back(fill);
+}
+
+int64_t text_size(const Json& v) { return int64_t(jr::dump(v).size()); }
 
 Json* list_of(Json& map, CellList list) {
   auto it = map.find(list_key(list));
@@ -62,6 +77,10 @@ void MapChange::absorb(MapChange&& later) {
     objects_before = std::move(later.objects_before);
     pad_tile = std::move(later.pad_tile);
   }
+  ground_to = std::max(ground_to, later.ground_to);
+  objects_to = std::max(objects_to, later.objects_to);
+  text_growth += later.text_growth;
+  out_of_room = out_of_room || later.out_of_room;
   if (!cells.empty()) runs_as_cells(later.runs, cells);
   for (CellRun& r : later.runs) runs.push_back(std::move(r));
   for (CellEdit& e : later.cells) cells.push_back(std::move(e));
@@ -74,7 +93,10 @@ void MapChange::absorb(MapChange&& later) {
 
 bool redo_change(Json& map, const MapChange& c) {
   if (!same_level(map, c)) return false;
-  if (c.padded) ensure_cells(map, c.pad_tile);
+  if (c.padded) {
+    if (c.ground_to) grow(map, "ground", c.ground_to, Json(c.pad_tile));
+    if (c.objects_to) grow(map, "objects", c.objects_to, Json());
+  }
   for (const CellRun& r : c.runs) put_run(map, r, r.after);
   for (const CellEdit& e : c.cells) put_cell(map, e, e.after);
   if (c.entities_changed) put_key(map, "entities", c.entities_after);
@@ -84,27 +106,68 @@ bool redo_change(Json& map, const MapChange& c) {
 bool undo_change(Json& map, const MapChange& c) {
   if (!same_level(map, c)) return false;
   if (c.entities_changed) put_key(map, "entities", c.entities_before);
-  for (auto it = c.cells.rbegin(); it != c.cells.rend(); ++it) put_cell(map, *it, it->before);
-  for (auto it = c.runs.rbegin(); it != c.runs.rend(); ++it) put_run(map, *it, it->before);
+  // The lists as they were when first padded (an edit may pad midway, after some of its cells),
+  // then the cells and runs, last first: each ends as it was before the change.
   if (c.padded) {
     put_key(map, "ground", c.ground_before);
     put_key(map, "objects", c.objects_before);
   }
+  for (auto it = c.cells.rbegin(); it != c.cells.rend(); ++it) put_cell(map, *it, it->before);
+  for (auto it = c.runs.rbegin(); it != c.runs.rend(); ++it) put_run(map, *it, it->before);
   return true;
 }
 
-bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec) {
+bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const RoomLeft& room, CellList list,
+                   int need) {
   const MapSize s = map_size(map);
   if (!s.drawable() || !map.is_object()) return false;
   if (cells_whole(map, s)) return true;
-  if (rec && !rec->padded) {
-    rec->padded = true;
-    rec->ground_before = key_state(map, "ground");
-    rec->objects_before = key_state(map, "objects");
-    rec->pad_tile = pad_tile;
+  const char* key = list_key(list);
+  if (jr::at(map, key) && map[key].is_array() && size_t(need) < map[key].size()) return true;
+  const int64_t ground_entry = text_size(Json(pad_tile)) + 1, object_entry = 5;  // "tile", and null,
+  const size_t cells = size_t(s.cells());
+  const size_t have_ground = length_of(map, "ground"), have_objects = length_of(map, "objects");
+  const int64_t whole = int64_t(cells - std::min(cells, have_ground)) * ground_entry +
+                        int64_t(cells - std::min(cells, have_objects)) * object_entry;
+  // The room is counted before the edit: what this edit already added comes off it.
+  const int64_t left = room ? room() - (rec ? rec->text_growth : 0) : INT64_MAX;
+  size_t ground_to = cells, objects_to = cells;
+  int64_t cost = whole;
+  const bool partial = whole > left;
+  if (partial) {
+    // Too large to pad whole: only the written list, only up to the written cell.
+    ground_to = have_ground;
+    objects_to = have_objects;
+    size_t& to = list == CellList::ground ? ground_to : objects_to;
+    cost = int64_t(size_t(need) + 1 - std::min(size_t(need) + 1, to)) * (list == CellList::ground ? ground_entry : object_entry);
+    if (cost > left) {
+      if (rec) rec->out_of_room = true;
+      return false;
+    }
+    to = std::max(to, size_t(need) + 1);
   }
-  ensure_cells(map, pad_tile);
+  if (rec) {
+    if (!rec->padded) {
+      rec->padded = true;
+      rec->ground_before = key_state(map, "ground");
+      rec->objects_before = key_state(map, "objects");
+      rec->pad_tile = pad_tile;
+    }
+    if (!partial || list == CellList::ground) rec->ground_to = std::max(rec->ground_to, ground_to);
+    if (!partial || list == CellList::objects) rec->objects_to = std::max(rec->objects_to, objects_to);
+    rec->text_growth += cost;
+  }
+  if (!partial || list == CellList::ground) grow(map, "ground", ground_to, Json(pad_tile));
+  if (!partial || list == CellList::objects) grow(map, "objects", objects_to, Json());
   return true;
+}
+
+bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const RoomLeft& room, int need) {
+  const MapSize s = map_size(map);
+  if (!s.drawable()) return false;
+  const int last = need < 0 ? int(s.cells() - 1) : need;
+  return prepare_cells(map, pad_tile, rec, room, CellList::ground, last) &&
+         prepare_cells(map, pad_tile, rec, room, CellList::objects, last);
 }
 
 bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec) {
@@ -112,7 +175,10 @@ bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec) {
   if (it == map.end() || !it->is_array() || i < 0 || size_t(i) >= it->size()) return false;
   Json& cell = (*it)[size_t(i)];
   if (cell == value) return false;
-  if (rec) rec->cells.push_back({list, i, cell, value});
+  if (rec) {
+    rec->text_growth += text_size(value) - text_size(cell);
+    rec->cells.push_back({list, i, cell, value});
+  }
   cell = std::move(value);
   return true;
 }

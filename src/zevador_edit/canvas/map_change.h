@@ -3,6 +3,7 @@
 #include "common/json_read.h"
 #include "zevador_edit/document/map_cells.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,17 @@ struct MapChange {
   MapSize size;                ///< the level's size when recorded; a level of another size refuses it
   std::vector<CellEdit> cells;  ///< in the order they were made
   std::vector<CellRun> runs;    ///< made before the cells above (absorb keeps it so)
-  bool padded = false;          ///< short or ill-typed cell lists were made whole first
+  bool padded = false;          ///< short or ill-typed cell lists were made longer first
   KeyState ground_before, objects_before;
   std::string pad_tile;
+  size_t ground_to = 0, objects_to = 0;  ///< the lengths the lists were made when padded
   bool entities_changed = false;
   KeyState entities_before, entities_after;
+  /// Bytes the change added to the level's JSON text through its cells and padding (entities are
+  /// not counted): what a bound on the save body's size follows.
+  int64_t text_growth = 0;
+  /// A cell was not written: padding up to it would have passed the room the save body has left.
+  bool out_of_room = false;
 
   /// Whether the record holds nothing to undo.
   bool empty() const { return cells.empty() && runs.empty() && !padded && !entities_changed; }
@@ -50,9 +57,19 @@ bool redo_change(Json& map, const MapChange& c);
 /// Takes the change back on map; false when map is not a level of the size it was made on.
 bool undo_change(Json& map, const MapChange& c);
 
-/// Makes every cell of map addressable (padding short lists with pad_tile), noting the lists as they were.
-/// False when map has no drawable size.
-bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec);
+/// Bytes the save body may still grow by (it is asked only when a list must grow); empty: no bound.
+using RoomLeft = std::function<int64_t()>;
+
+/// Makes cell `need` of `list` writable on a map whose lists may be short or ill-typed, noting the
+/// lists as they were. Both lists are made whole when that fits the room left; otherwise only
+/// `list`, only up to `need`, so a level too large to pad whole still takes edits near what it holds;
+/// past the room nothing changes and the change says out_of_room. False when map has no drawable
+/// size or the room is short.
+bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const RoomLeft& room, CellList list,
+                   int need);
+/// The same for both lists, up to cell need (every cell when need is negative), for edits that may
+/// write either.
+bool prepare_cells(Json& map, const std::string& pad_tile, MapChange* rec, const RoomLeft& room, int need = -1);
 /// Sets cell i of a prepared map, noting it when the value differs; whether it changed.
 bool set_cell(Json& map, CellList list, int i, Json value, MapChange* rec);
 /// The entity list of map for changing (made when missing or not a list), noted before the first change.

@@ -45,7 +45,7 @@ Json add_character_to(Document& doc, const Avatar& a, qint64 now_ms) {
                      {"svg", character_svg(parts_of(a)).toStdString()},
                      {"hp", 10},
                      {"speed", 3}});
-  doc.touch();
+  doc.touch_rest();
   return member;
 }
 

@@ -1,6 +1,7 @@
 #include "zevador_edit/create/gen_card.h"
 
 #include "zevador_edit/create/gen_flow.h"
+#include "zevador_edit/create/gen_request.h"
 #include "zevador_edit/workspace/colours.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/workspace/kit.h"
@@ -30,6 +31,7 @@ QWidget* _gen_card(EditorModel& m) {
   QLineEdit* field = kit::_field(m.gen.gen_prompt, QStringLiteral("A grumpy postbox with legs"),
                                  [&m](const QString& t) { m.gen.gen_prompt = t; });
   field->setObjectName(QStringLiteral("genPrompt"));
+  field->setMaxLength(GEN_PROMPT_MAX);  // counted in UTF-16 units: never more characters than the service takes
   const bool busy = m.gen.gen_busy;
   QPushButton* go = kit::_btn(busy ? QStringLiteral("DRAWING...") : QString::number(GEN_PRICE) + QStringLiteral(" BB"), true);
   go->setObjectName(QStringLiteral("genButton"));

@@ -36,6 +36,7 @@ void set_busy(EditorModel& m, bool busy) {
 QCoro::Task<> generate_flow(EditorModel& m) {
   switch (gen_start(m.gen)) {
     case GenStart::Ignore: co_return;
+    case GenStart::TooLong: m._set_status(gen_too_long_text(gen_prompt_length(m.gen.gen_prompt))); co_return;
     case GenStart::ShortOfCoins: m._set_status(gen_short_text(m.gen.coins)); co_return;
     case GenStart::Send: break;
   }

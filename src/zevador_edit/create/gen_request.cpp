@@ -3,8 +3,13 @@
 #include "common/text.h"
 #include "common/url.h"
 
+#include <QList>
+
+int gen_prompt_length(const QString& prompt) { return int(prompt.trimmed().toUcs4().size()); }
+
 GenStart gen_start(const GenState& gen) {
   if (gen.gen_busy || gen.gen_prompt.trimmed().isEmpty()) return GenStart::Ignore;
+  if (gen_prompt_length(gen.gen_prompt) > GEN_PROMPT_MAX) return GenStart::TooLong;
   if (gen.coins >= 0 && gen.coins < GEN_PRICE) return GenStart::ShortOfCoins;
   return GenStart::Send;
 }

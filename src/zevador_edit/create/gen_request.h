@@ -6,12 +6,18 @@
 #include <QString>
 #include <optional>
 
+/// The longest description the service draws from, in characters (it refuses longer ones).
+constexpr int GEN_PROMPT_MAX = 500;
+
 /// What a press of the generate button leads to before anything is sent.
 enum class GenStart {
   Ignore,        // blank prompt, or a generation already waiting
+  TooLong,       // a trimmed prompt past GEN_PROMPT_MAX: say so, send nothing
   ShortOfCoins,  // a loaded balance below GEN_PRICE: say so, send nothing
   Send,
 };
+/// The length of a prompt as the service counts it: characters (code points) of the trimmed text.
+int gen_prompt_length(const QString& prompt);
 GenStart gen_start(const GenState& gen);
 
 /// POST "/projects/<game id>/assets" with {"kind": "generate", "prompt": the trimmed prompt}; none

@@ -13,6 +13,8 @@ QString gen_drawing_text();
 QString sign_in_expired_text();
 /// The request could not be started.
 QString gen_unreachable_text();
+/// A prompt longer than the service takes; nothing is sent.
+QString gen_too_long_text(int length);
 /// The text an answered (or unanswered, status 0) generation ends with; for a success the
 /// sprite's display name, made from prompt, " is ready under MY ASSETS.".
 QString gen_status(int status, const Json& answer, const QString& prompt);

@@ -31,11 +31,21 @@ double cell_size(const Json& palette, const char* key, double def) {
 }
 }  // namespace
 
+std::optional<int64_t> Document::revision_of(const Json& payload) {
+  // Only a whole number from 1 up names a stored revision; anything else leaves saves unguarded,
+  // as with a service that keeps none.
+  const Json* rev = jr::at(payload, "revision");
+  if (rev && rev->is_number_integer() && jr::as_whole(*rev) >= 1) return jr::as_whole(*rev);
+  return std::nullopt;
+}
+
 void Document::setup(const QString& id, const Json& payload) { setup(id, Json(payload)); }
 
 void Document::setup(const QString& id, Json&& payload) {
   if (!payload.is_object()) payload = Json::object();
   project_id = id;
+  stamps_.reset();
+  base_revision = revision_of(payload);
   def = take(payload, "def", true);
   studio = take(payload, "studio", true);
   palette = take(payload, "palette", true);
@@ -141,7 +151,7 @@ bool Document::_append_map(const Json& map) {
   m.push_back(std::move(copy));
   map_i = int(m.size()) - 1;
   if (jr::str(def, "startMap").empty()) jr::member(def, "startMap") = m.back()["id"];
-  touch();
+  touch_rest();  // the new level is news to every writer by itself
   return true;
 }
 
@@ -162,10 +172,36 @@ Json& Document::_title_screen() {
   return t;
 }
 
-void Document::touch() {
+Json* Document::level_by_key(uint64_t key, int* index_out) {
+  if (!key) return nullptr;
+  Json& m = maps();
+  for (size_t i = 0; i < m.size(); ++i)
+    if (stamps_.key_of(m[i]) == key) {
+      if (index_out) *index_out = int(i);
+      return &m[i];
+    }
+  return nullptr;
+}
+
+void Document::changed() {
   dirty_ = true;
   ++revision_;
   if (on_touch_) on_touch_();
+}
+
+void Document::touch() {
+  stamps_.touch_all();
+  changed();
+}
+
+void Document::touch_level(const Json& level) {
+  stamps_.touch_level(stamps_.key_of(level));
+  changed();
+}
+
+void Document::touch_rest() {
+  stamps_.touch_rest();
+  changed();
 }
 
 void Document::saved(int64_t rev) {

@@ -1,5 +1,6 @@
 #include "zevador_edit/model/editor_model.h"
 
+#include "common/settings.h"
 #include "zevador_edit/canvas/canvas_edits.h"
 #include "zevador_edit/canvas/canvas_queries.h"
 #include "zevador_edit/canvas/tools.h"
@@ -9,9 +10,19 @@
 #include "zevador_edit/save/recovery_store.h"
 #include "zevador_edit/shelf/texture_cache.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QTimer>
 
-#include <optional>
+namespace {
+// What one turn of the window's thread spends copying levels for the recovery writer.
+constexpr std::chrono::microseconds kPrimeSlice{1000};
+
+QString set_aside_text(const QString& aside) {
+  return QStringLiteral("A kept copy of unsaved work could not be read; it was set aside as ") +
+         QFileInfo(aside).fileName() + QStringLiteral(" and nothing of it was used.");
+}
+}  // namespace
 
 EditorModel::EditorModel(QObject* parent)
     : QObject(parent),
@@ -25,24 +36,45 @@ EditorModel::EditorModel(QObject* parent)
 
 EditorModel::~EditorModel() = default;
 
+void EditorModel::keep_recovery(EditorHost* host, const QString& id) {
+  const QString email = host ? host->account_email() : QString();
+  recovery_.reset();
+  if (email.isEmpty()) return;
+  recovery_ = std::make_unique<RecoveryStore>(recovery::Key::of(SITE(), email, id));
+  recovery_->set_legacy_account(email);
+  snapshots_ = {};
+  texts_ = std::make_shared<BodyTexts>();
+}
+
 void EditorModel::setup(EditorHost* host, const QString& id, Json payload) {
   host_ = host;
-  const QString account = host ? host->account_email() : QString();
-  std::optional<recovery::Recovered> kept;
-  if (!account.isEmpty()) {
-    recovery_ = std::make_unique<RecoveryStore>(account, id);
-    kept = recovery_->load();
-  }
-  if (kept) payload = recovery::apply_recovered(std::move(payload), *kept);
+  keep_recovery(host, id);
+  RecoveryStore::Loaded kept;
+  if (recovery_) kept = recovery_->load();
+  const bool found = kept.kind == RecoveryStore::Loaded::Kind::found;
+  // Work begun on the revision that is still stored is applied as it was; work whose game was
+  // saved since (or that does not say where it began) waits for the creator's choice.
+  const std::optional<int64_t> served = Document::revision_of(payload);
+  const bool same_base = found && kept.rec.base_revision && served && *kept.rec.base_revision == *served;
+  if (same_base) payload = recovery::apply_recovered(std::move(payload), kept.rec);
   doc.setup(id, std::move(payload));
   history.clear();
   canvas.last_tile = doc.default_tile.toStdString();
-  if (kept) {
+  if (recovery_) recovery_->set_base_revision(doc.base_revision);
+  noted_rev_ = doc.revision();
+  if (same_base) {
     // Work the service never confirmed is still unsaved, and stays kept until a save lands.
     doc.touch();
-    opening_status_ = recovery::recovered_status(kept->written);
+    opening_status_ = recovery::recovered_status(kept.rec.written);
+  } else if (found) {
+    offered = std::move(kept.rec);
+    question = Question::recovery;
+    opening_status_ = QStringLiteral("Pick which to keep: your unsaved changes from ") +
+                      recovery::written_when(offered->written) + QStringLiteral(" or the game as saved now.");
+  } else if (kept.kind == RecoveryStore::Loaded::Kind::set_aside) {
+    opening_status_ = set_aside_text(kept.aside);
   }
-  noted_rev_ = kept ? -1 : doc.revision();
+  prime_recovery();
   note(kWholeFrame);
 }
 
@@ -53,12 +85,54 @@ void EditorModel::reload(Json payload) {
     payload["def"] = doc.def;
     payload["studio"] = doc.studio;
   }
+  const bool dirty = doc.dirty();
   doc.setup(doc.project_id, std::move(payload));
+  if (dirty) doc.touch();
   noted_rev_ = doc.revision();
+  if (recovery_) recovery_->set_base_revision(doc.base_revision);
+  prime_recovery();
   canvas.cam = QPointF(0, 0);
   canvas::arm_tool(*this, canvas::move_tool_record());
   history.clear();
   _apply_mode();
+}
+
+void EditorModel::replace(Json payload) {
+  textures->clear();
+  doc.setup(doc.project_id, std::move(payload));
+  doc.set_clean();
+  noted_rev_ = doc.revision();
+  if (recovery_) {
+    recovery_->set_base_revision(doc.base_revision);
+    recovery_->clear();
+  }
+  prime_recovery();
+  canvas.cam = QPointF(0, 0);
+  canvas::arm_tool(*this, canvas::move_tool_record());
+  history.clear();
+  _apply_mode();
+}
+
+void EditorModel::take_recovered(const recovery::Recovered& rec) {
+  // The game as it is now, with the recovered definition, studio, name and view over it.
+  Json payload = {{"palette", doc.palette},         {"placeables", doc.placeables},
+                  {"levelPresets", doc.level_presets}, {"startScreenPresets", doc.start_presets},
+                  {"template", doc.template_.toStdString()}};
+  if (doc.base_revision) payload["revision"] = *doc.base_revision;
+  doc.setup(doc.project_id, recovery::apply_recovered(std::move(payload), rec));
+  history.clear();
+  doc.touch();
+  if (recovery_) recovery_->set_base_revision(doc.base_revision);
+  prime_recovery();
+  canvas::arm_tool(*this, canvas::move_tool_record());
+  _apply_mode();
+}
+
+void EditorModel::ask(Question q) {
+  question = q;
+  deciding = false;
+  if (q != Question::recovery) offered.reset();
+  note(Aspect::Prompt);
 }
 
 void EditorModel::note(Aspects what) {
@@ -71,10 +145,61 @@ QNetworkAccessManager* EditorModel::own_net() {
 }
 
 void EditorModel::note_revision() {
+  compose_status();
   // Every change passes Document::touch(), which calls this: the store writes at most every 2 s.
   if (!recovery_ || noted_rev_ == doc.revision()) return;
   noted_rev_ = doc.revision();
-  if (doc.dirty()) recovery_->note_change([this] { return save_body(doc); });
+  if (!doc.dirty()) return;
+  // The UI thread copies only what changed since the last write; the writer's thread does the rest.
+  recovery_->note_change([this] {
+    auto snap = std::make_shared<BodySnapshot>(snapshots_.take(doc));
+    return RecoveryStore::TextJob([snap, texts = texts_] { return texts->text(std::move(*snap)); });
+  });
+}
+
+void EditorModel::prime_recovery() {
+  // The writer learns the levels of a new document a slice per turn, while nothing waits on it,
+  // so a write copies only the levels changed since instead of the whole game at once.
+  if (!recovery_) return;
+  const uint64_t round = ++prime_round_;
+  QTimer::singleShot(0, this, [this, round] { prime_step(round); });
+}
+
+void EditorModel::prime_step(uint64_t round) {
+  if (round != prime_round_ || !recovery_) return;
+  bool done = false;
+  auto snap = std::make_shared<BodySnapshot>(snapshots_.prime(doc, kPrimeSlice, done));
+  if (!snap->levels.empty()) recovery_->on_writer([snap, texts = texts_] { texts->learn(std::move(*snap)); });
+  if (!done) QTimer::singleShot(0, this, [this, round] { prime_step(round); });
+}
+
+void EditorModel::history_step(Json& level) {
+  int index = -1;
+  doc.level_by_key(doc.level_key(level), &index);
+  doc.touch_level(level);
+  // The canvas shows the level a step changed; the selection belonged to the one shown before.
+  if (index >= 0 && index != doc.map_i) {
+    doc.map_i = index;
+    canvas.sel = Json::object();
+    note(Aspect::Level | Aspect::Selection | Aspect::Shelf);
+  }
+}
+
+int64_t EditorModel::save_room() {
+  if (body_rev_ != doc.revision()) {
+    body_bytes_ = int64_t(save_body_text(doc).size());
+    body_rev_ = doc.revision();
+  }
+  return SAVE_BODY_MAX - body_bytes_;
+}
+
+void EditorModel::body_grew(int64_t rev_before, std::optional<int64_t> growth) {
+  // The count follows an edit only when it was right just before it; otherwise it is counted anew
+  // the next time a level must grow.
+  if (growth && body_rev_ == rev_before) {
+    body_bytes_ += *growth;
+    body_rev_ = doc.revision();
+  }
 }
 
 QString EditorModel::workspace_mode() const { return mode_->name; }
@@ -98,8 +223,14 @@ void EditorModel::_apply_mode() {
 }
 
 void EditorModel::_set_status(const QString& text) {
-  if (status_ == text) return;
-  status_ = text;
+  message_ = text;
+  compose_status();
+}
+
+void EditorModel::compose_status() {
+  const QString shown = doc.dirty() ? message_ + QStringLiteral("  ·  unsaved") : message_;
+  if (status_ == shown) return;
+  status_ = shown;
   note(Aspect::Status);
 }
 
@@ -111,6 +242,5 @@ void EditorModel::_refresh_status() {
     msg = canvas::selection_status(canvas.sel);
   else
     msg = canvas::tool_for(canvas.tool).status(canvas.tool);
-  if (doc.dirty()) msg += QStringLiteral("  ·  unsaved");
   _set_status(msg);
 }

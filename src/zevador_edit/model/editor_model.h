@@ -7,8 +7,10 @@
 #include "zevador_edit/canvas/edit_commands.h"
 #include "zevador_edit/create/avatar.h"
 #include "zevador_edit/create/gen_state.h"
+#include "zevador_edit/document/body_snapshot.h"
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/model/aspects.h"
+#include "zevador_edit/save/recovery_file.h"
 #include "zevador_edit/shelf/inspector_state.h"
 #include "zevador_edit/shelf/shelf_state.h"
 #include "zevador_edit/store/shop_state.h"
@@ -18,6 +20,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class EditorHost;
 class QNetworkAccessManager;
@@ -37,8 +40,9 @@ class EditorModel final : public QObject {
   void setup(EditorHost* host, const QString& id, Json payload);
 
   Document doc;
-  /// Undo and redo of level edits; every step done, undone or redone marks the game changed.
-  EditHistory history{doc, [this] { doc.touch(); }};
+  /// Undo and redo of level edits; every step done, undone or redone marks the game changed, and
+  /// the canvas shows the level it changed.
+  EditHistory history{doc, [this](Json& level) { history_step(level); }};
   CanvasState canvas;
   ShelfState shelf;
   InspectorState inspector;  ///< what the bottom shelf's inspector shows
@@ -61,6 +65,17 @@ class EditorModel final : public QObject {
   /// A failed closing save at this revision: the next press leaves without saving.
   int64_t leave_armed_rev = -1;
 
+  /// What the editor asks the creator over the whole frame, besides "LET'S BEGIN": a save refused
+  /// because the game changed elsewhere, or recovered work whose game was saved since it began.
+  enum class Question { none, conflict, recovery };
+  Question question = Question::none;
+  /// The conflict's stored revision, which keep mine saves over.
+  int64_t conflict_revision = 0;
+  /// The recovered work the recovery question is about.
+  std::optional<recovery::Recovered> offered;
+  /// A choice of the question is being carried out; its buttons wait.
+  bool deciding = false;
+
   /// Says what changed: the frame rebuilds each region that shows it, once, after the current event.
   void note(Aspects what);
 
@@ -73,6 +88,21 @@ class EditorModel final : public QObject {
   const QString& opening_status() const { return opening_status_; }
   /// Takes the payload the service served again (the view switch), keeping edits newer than it.
   void reload(Json payload);
+  /// Takes a payload the service served as the whole game (the other side of a conflict), dropping
+  /// the editor's own version, which the caller has kept in the version history.
+  void replace(Json payload);
+  /// Puts recovered work over the game as it is now and marks it changed, on the stored revision
+  /// the editor has, so a save lands over the newer save.
+  void take_recovered(const recovery::Recovered& rec);
+  /// Asks a question over the frame, or none.
+  void ask(Question q);
+
+  /// Bytes the save body may still grow by (a short level is padded only within them), so every
+  /// game that opened can still be saved.
+  int64_t save_room();
+  /// An edit made from revision rev_before grew the save body by growth bytes (nullopt: by an
+  /// amount not counted).
+  void body_grew(int64_t rev_before, std::optional<int64_t> growth);
 
   const ModeInfo& mode() const { return *mode_; }
   /// The current mode's name: "start", "create", "build" or "buy".
@@ -86,7 +116,7 @@ class EditorModel final : public QObject {
 
   /// The status line's text.
   const QString& status_text() const { return status_; }
-  /// Puts text on the status line as it stands, without the unsaved ending.
+  /// Puts text on the status line; it ends in "  ·  unsaved" whenever the game is changed.
   void _set_status(const QString& text);
   /// Writes the status line from the mode, tool, selection and dirty.
   void _refresh_status();
@@ -103,12 +133,22 @@ class EditorModel final : public QObject {
 
  private:
   void note_revision();
+  void history_step(Json& level);
+  void compose_status();
+  void keep_recovery(EditorHost* host, const QString& id);
+  void prime_recovery();
+  void prime_step(uint64_t round);
 
   EditorHost* host_ = nullptr;
   const ModeInfo* mode_;
+  QString message_;  // the status line before its unsaved ending
   QString status_;
   QString opening_status_;
   QNetworkAccessManager* net_ = nullptr;  // the editor's own requests end with it
   int64_t noted_rev_ = 0;
+  int64_t body_rev_ = -1, body_bytes_ = 0;  // the save body's size at a revision, once counted
+  BodySnapshotter snapshots_;                // what the recovery writer has seen of the game
+  std::shared_ptr<BodyTexts> texts_;         // the writer's texts of it, used on its thread
+  uint64_t prime_round_ = 0;                 // a newer document ends an older one's priming
   std::unique_ptr<RecoveryStore> recovery_;  // declared after doc: it may read doc while it goes
 };

@@ -10,7 +10,7 @@
 namespace service {
 QCoro::Task<> keep_new_sprite(EditorModel& m, QString chip, QString done_text) {
   QPointer<EditorModel> self(&m);
-  m.doc.touch();
+  m.doc.touch_rest();
   shelf::set_chip(m, chip);
   co_await workspace::_save(m);
   if (!self) co_return;

@@ -1,7 +1,9 @@
 #include "zevador_edit/save/recovery_file.h"
 
+#include "common/text.h"
+
 #include <QCryptographicHash>
-#include <QLocale>
+#include <QUrl>
 
 namespace recovery {
 
@@ -12,40 +14,24 @@ bool is_text(const Json& j, const char* key) {
   const Json* v = jr::at(j, key);
   return v && v->is_string();
 }
-}  // namespace
 
-QString file_name(const QString& account, const QString& game_id) {
-  // The account's length comes first, so ("a\nb", "c") and ("a", "b\nc") do not share a file.
-  const QByteArray key = (QString::number(account.size()) + QLatin1Char(':') + account + QLatin1Char('\n') + game_id).toUtf8();
-  return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex()) +
-         QStringLiteral(".json");
+bool text_is(const Json& file, const char* key, const QString& want) {
+  return is_text(file, key) && jr::text(file, key) == want;
 }
 
-Json save_keys(const Json& body) {
-  Json out = Json::object();
-  for (const char* k : BODY_KEYS)
-    if (const Json* v = jr::at(body, k)) out[k] = *v;
-  return out;
+// The parts of a key, each led by its length, so no two keys share a text.
+QByteArray key_text(std::initializer_list<QString> parts) {
+  QString out;
+  for (const QString& p : parts) out += QString::number(p.size()) + QLatin1Char(':') + p + QLatin1Char('\n');
+  return out.toUtf8();
 }
 
-QByteArray encode(const QString& account, const QString& game_id, const Json& body, qint64 written_ms) {
-  Json file = Json::object();
-  file["format"] = FORMAT;
-  file["account"] = account.toStdString();
-  file["game"] = game_id.toStdString();
-  file["writtenAt"] = written_ms;
-  file["body"] = save_keys(body);
-  return QByteArray::fromStdString(jr::dump(file));
+QString hashed(const QByteArray& key) {
+  return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex()) + QStringLiteral(".json");
 }
 
-std::optional<Recovered> decode(const QByteArray& bytes, const QString& account, const QString& game_id) {
-  const Json file = jr::parse(bytes.toStdString());
-  if (!file.is_object()) return std::nullopt;
-  const Json* format = jr::at(file, "format");
-  if (!format || !format->is_number_integer() || format->get<int64_t>() != FORMAT) return std::nullopt;
-  // The name is a hash; the names inside make sure a copied or colliding file is not someone else's work.
-  if (!is_text(file, "account") || jr::text(file, "account") != account) return std::nullopt;
-  if (!is_text(file, "game") || jr::text(file, "game") != game_id) return std::nullopt;
+// The common checks of both formats: the body's parts and the write time.
+std::optional<Recovered> body_of(const Json& file) {
   const Json* at = jr::at(file, "writtenAt");
   if (!at || !at->is_number_integer()) return std::nullopt;
   const Json& body = jr::object(file, "body");
@@ -59,6 +45,78 @@ std::optional<Recovered> decode(const QByteArray& bytes, const QString& account,
   return rec;
 }
 
+bool format_is(const Json& file, int want) {
+  const Json* format = jr::at(file, "format");
+  return format && format->is_number_integer() && format->get<int64_t>() == want;
+}
+}  // namespace
+
+Key Key::of(const QString& site, const QString& email, const QString& game) {
+  // One site written two ways is one site: scheme and host in lower case, no trailing slash.
+  QUrl url(site.trimmed());
+  QString s = site.trimmed();
+  if (url.isValid() && !url.host().isEmpty()) {
+    url.setScheme(url.scheme().toLower());
+    url.setHost(url.host().toLower());
+    s = url.toString(QUrl::StripTrailingSlash);
+  }
+  while (s.endsWith(u'/')) s.chop(1);
+  return {s, email.trimmed().toLower(), game};
+}
+
+QString file_name(const Key& key) { return hashed(key_text({QStringLiteral("v2"), key.site, key.account, key.game})); }
+
+QString legacy_file_name(const QString& account, const QString& game_id) {
+  // Format 1's name: the account's length first, so ("a\nb", "c") and ("a", "b\nc") do not share a file.
+  return hashed((QString::number(account.size()) + QLatin1Char(':') + account + QLatin1Char('\n') + game_id).toUtf8());
+}
+
+Json save_keys(const Json& body) {
+  Json out = Json::object();
+  for (const char* k : BODY_KEYS)
+    if (const Json* v = jr::at(body, k)) out[k] = *v;
+  return out;
+}
+
+QByteArray encode(const Key& key, const std::string& body_text, std::optional<int64_t> base_revision,
+                  qint64 written_ms) {
+  Json head = Json::object();
+  head["format"] = FORMAT;
+  head["site"] = key.site.toStdString();
+  head["account"] = key.account.toStdString();
+  head["game"] = key.game.toStdString();
+  head["writtenAt"] = written_ms;
+  head["baseRevision"] = base_revision ? Json(*base_revision) : Json();
+  std::string text = jr::dump(head);
+  text.pop_back();  // the body goes in as the text it is, never parsed again
+  text += ",\"body\":" + body_text + '}';
+  return QByteArray::fromStdString(text);
+}
+
+QByteArray encode(const Key& key, const Json& body, std::optional<int64_t> base_revision, qint64 written_ms) {
+  return encode(key, jr::dump(save_keys(body)), base_revision, written_ms);
+}
+
+std::optional<Recovered> decode(const QByteArray& bytes, const Key& key) {
+  const Json file = jr::parse(bytes.toStdString());
+  if (!file.is_object() || !format_is(file, FORMAT)) return std::nullopt;
+  // The name is a hash; the names inside make sure a copied or colliding file is not someone else's work.
+  if (!text_is(file, "site", key.site) || !text_is(file, "account", key.account) || !text_is(file, "game", key.game))
+    return std::nullopt;
+  const Json* base = jr::at(file, "baseRevision");
+  if (!base || !(base->is_null() || (base->is_number_integer() && base->get<int64_t>() >= 1))) return std::nullopt;
+  std::optional<Recovered> rec = body_of(file);
+  if (rec && !base->is_null()) rec->base_revision = base->get<int64_t>();
+  return rec;
+}
+
+std::optional<Recovered> decode_legacy(const QByteArray& bytes, const QString& account, const QString& game_id) {
+  const Json file = jr::parse(bytes.toStdString());
+  if (!file.is_object() || !format_is(file, 1)) return std::nullopt;
+  if (!text_is(file, "account", account) || !text_is(file, "game", game_id)) return std::nullopt;
+  return body_of(file);
+}
+
 Json apply_recovered(Json payload, const Recovered& rec) {
   if (!payload.is_object()) payload = Json::object();
   payload["def"] = jr::object(rec.body, "def");
@@ -68,13 +126,10 @@ Json apply_recovered(Json payload, const Recovered& rec) {
   return payload;
 }
 
+QString written_when(const QDateTime& written, const QDateTime& now) { return when_label(written, now); }
+
 QString recovered_status(const QDateTime& written, const QDateTime& now) {
-  // Hours and minutes are enough for work lost minutes ago; an older file also names its day so
-  // "09:30" is not read as this morning. Fixed English words and a 24-hour clock, like the rest of the UI.
-  const QDateTime local = written.toLocalTime();
-  const bool today = local.date() == now.toLocalTime().date();
-  const QString when = QLocale::c().toString(local, today ? QStringLiteral("HH:mm") : QStringLiteral("d MMM HH:mm"));
-  return QStringLiteral("Recovered unsaved changes from ") + when + QStringLiteral(". SAVE keeps them.");
+  return QStringLiteral("Recovered unsaved changes from ") + written_when(written, now) + QStringLiteral(". SAVE keeps them.");
 }
 
 }  // namespace recovery

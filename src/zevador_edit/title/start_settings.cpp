@@ -80,13 +80,13 @@ void apply_start_preset(Document& doc, const Json& preset) {
   put(ts, "eyebrow", jr::text(preset, "eyebrow", jr::text(ts, "eyebrow", QStringLiteral("A new adventure"))));
   put(ts, "startLabel", jr::text(preset, "startLabel", jr::text(ts, "startLabel", QStringLiteral("Start"))));
   put(ts, "accent", jr::text(preset, "accent", kAccentDefault));
-  doc.touch();
+  doc.touch_rest();
 }
 
 void apply_start_accent(Document& doc, int k) {
   if (k < 0 || k >= int(START_ACCENTS.size())) return;
   doc._title_screen()["accent"] = START_ACCENTS[size_t(k)];
-  doc.touch();
+  doc.touch_rest();
 }
 
 QString start_field_text(const Json& def, StartField field) {
@@ -109,7 +109,7 @@ void apply_start_field(Document& doc, StartField field, const QString& typed) {
   if (field == StartField::Eyebrow) put(ts, "eyebrow", v);
   if (field == StartField::Subtitle) put(ts, "subtitle", v);
   if (field == StartField::StartLabel) put(ts, "startLabel", v);
-  doc.touch();
+  doc.touch_rest();
 }
 
 }  // namespace title

@@ -3,32 +3,12 @@
 #include "zevador_edit/workspace/editor.h"
 #include "zevador_edit/workspace/kit.h"
 #include "zevador_edit/workspace/play.h"
+#include "zevador_edit/workspace/shade.h"
 
-#include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-// Takes every pointer event, so nothing beneath the prompt reacts to the mouse.
-class Shade final : public QWidget {
- public:
-  explicit Shade(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("beginPrompt"));
-    setAttribute(Qt::WA_StyledBackground);
-    setAttribute(Qt::WA_NoMousePropagation);
-    setStyleSheet(QStringLiteral("#beginPrompt { background: rgba(4, 3, 10, 225); }"));
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
-  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
-  void wheelEvent(QWheelEvent* e) override { e->accept(); }
-};
-}  // namespace
 
 void Editor::show_prompt(bool shown) {
   if (!shown) {
@@ -40,17 +20,9 @@ void Editor::show_prompt(bool shown) {
     return;
   }
   if (modal_layer) return;
-  auto* shade = new Shade(this);
+  QVBoxLayout* column = nullptr;
+  QWidget* shade = workspace::make_shade(this, QStringLiteral("beginPrompt"), 460, column);
   modal_layer = shade;
-  auto* centre = new QVBoxLayout(shade);
-  centre->setAlignment(Qt::AlignCenter);
-  auto* panel = new QFrame;
-  panel->setObjectName(QStringLiteral("beginPanel"));
-  panel->setStyleSheet(QStringLiteral("#beginPanel { %1 }").arg(kit::_panel_style(ec::CARD, ec::GREEN)));
-  panel->setFixedWidth(460);
-  auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(28, 26, 28, 26);
-  column->setSpacing(12);
   QLabel* head = kit::_lab(QStringLiteral("LET'S BEGIN"), 30, ec::CREAM, true);
   head->setAlignment(Qt::AlignCenter);
   column->addWidget(head);
@@ -72,7 +44,6 @@ void Editor::show_prompt(bool shown) {
     });
     column->addWidget(b);
   }
-  centre->addWidget(panel);
   shade->setGeometry(rect());
   shade->show();
   shade->raise();

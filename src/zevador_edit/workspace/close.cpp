@@ -25,13 +25,16 @@ QCoro::Task<> close_flow(EditorModel& m) {
   if (m.doc.dirty() && !leave_anyway) {
     m.leave_armed_rev = m.doc.revision();
     m.closing = false;
-    m._set_status(QStringLiteral("Save failed (%1). Press ◂ MY GAMES again to leave without saving.")
-                      .arg(m.last_save_status));
+    // A conflict keeps its own question and text on screen.
+    if (m.question != EditorModel::Question::conflict)
+      m._set_status(QStringLiteral("Save failed (%1). Your changes are kept on this computer. Press ◂ MY GAMES or "
+                                   "the window's close button again to leave without saving.")
+                        .arg(m.last_save_status));
     emit m.stayed_open();
     co_return;
   }
-  // Leaving without saving is the creator's choice: the kept copy goes with it.
-  if (m.recovery()) m.recovery()->clear();
+  // Leaving without saving keeps the kept copy, written now: the next opening offers it again.
+  if (m.recovery()) m.recovery()->flush();
   emit m.closed();
 }
 }  // namespace

@@ -96,6 +96,7 @@ void Editor::start() {
   if (!model_.opening_status().isEmpty()) model_._set_status(model_.opening_status());
   flush();  // the first frame is built at once
   show_prompt(model_.begin_shown);
+  show_question();
   create::_load_me(model_);
   auto* save_key = new QShortcut(QKeySequence::Save, this);
   save_key->setContext(Qt::WindowShortcut);
@@ -156,9 +157,13 @@ void Editor::changed(Aspects what) {
     return;
   }
   if (what & Aspect::Status && status_lbl) status_lbl->setText(model_.status_text());
+  if (what & Aspect::Status && question_note_) question_note_->setText(model_.status_text());
   if (what & Aspect::Coins && coins_lbl) coins_lbl->setText(coin_pill_text(model_.gen.coins));
   if (what & Aspect::Preview) shelf::show_texts(slots_[size_t(Region::Inspector)]->content(), model_.inspector);
-  if (what & Aspect::Prompt) show_prompt(model_.begin_shown);
+  if (what & Aspect::Prompt) {
+    show_prompt(model_.begin_shown);
+    show_question();
+  }
   if (what & kCanvasShows) redraw_canvas();
   if (what & (Aspect::Side | Aspect::View)) follow_mode_clock();  // another look may move, or stand still
   if (!(what & ~kInPlace)) return;
@@ -350,6 +355,7 @@ void Editor::layout_regions() {
   const int W = width(), H = height();
   bg_->setGeometry(0, 0, W, H);
   if (modal_layer) modal_layer->setGeometry(0, 0, W, H);
+  if (question_layer) question_layer->setGeometry(0, 0, W, H);
   top_bar->setGeometry(0, 0, W, kTopBar);
   tab_holder->setGeometry(0, kTopBar, W, kTabRowBottom - kTopBar);
   side_bg->setGeometry(0, kTabRowBottom, kSideW, H - kTabRowBottom);

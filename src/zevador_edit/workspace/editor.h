@@ -54,6 +54,8 @@ class Editor : public QWidget {
   MapView* map_view = nullptr;
   /// The "LET'S BEGIN" prompt while shown.
   QWidget* modal_layer = nullptr;
+  /// The question over the frame (a conflict, recovered work) while one is asked.
+  QWidget* question_layer = nullptr;
 
  signals:
   /// The editor is closing; it is deleted once the current event has been handled.
@@ -83,6 +85,7 @@ class Editor : public QWidget {
   QWidget* tab_row_content();
   void show_mode_regions();
   void show_prompt(bool shown);
+  void show_question();
   void layout_regions();
   void redraw_canvas();
   void follow_mode_clock();
@@ -105,6 +108,7 @@ class Editor : public QWidget {
   QFrame* top_bar = nullptr;
   QFrame* tab_holder = nullptr;
   QPointer<QLabel> status_lbl;
+  QPointer<QLabel> question_note_;
   QLabel* map_lbl = nullptr;
   QLabel* coins_lbl = nullptr;
   std::array<std::unique_ptr<workspace::RegionSlot>, kRegions> slots_;

@@ -1,7 +1,8 @@
 #pragma once
 #include <QLabel>
 
-/// A one-line label that takes the free width and cuts its text with an ellipsis; text() stays whole.
+/// A one-line label that takes the free width and cuts its text with an ellipsis; text() stays whole,
+/// and the pointer resting on a cut text shows it whole.
 class ElideLabel : public QLabel {
   Q_OBJECT
  public:
@@ -11,6 +12,7 @@ class ElideLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  bool event(QEvent* e) override;
 };
 
 /// An ElideLabel styled as the kit's _lab (size, colour, bold) on one line.

@@ -1,28 +1,38 @@
-// Saving the game to the service: the editor's own PUT, one at a time.
+// Saving the game to the service: the editor's own PUT, one at a time, on the revision the work
+// started from.
 #include "zevador_edit/workspace/save.h"
 
-#include "common/json_request.h"
-#include "common/settings.h"
-#include "common/url.h"
 #include "zevador_edit/document/save_body.h"
 #include "zevador_edit/model/editor_host.h"
 #include "zevador_edit/model/editor_model.h"
 #include "zevador_edit/save/recovery_store.h"
+#include "zevador_edit/workspace/game_requests.h"
 
 #include <QPointer>
 
 namespace workspace {
 namespace {
-// Sends the PUT; the HTTP status, 0 without an answer, -1 when it could not be started.
-QCoro::Task<int> put_body(EditorModel& m, QByteArray body) {
-  // An id that cannot stand as one path segment is no request.
-  if (!segment_ok(m.doc.project_id)) co_return -1;
-  JsonRequest r{QStringLiteral("PUT"), GAPI() + QStringLiteral("/projects/") + url_segment(m.doc.project_id),
-                std::move(body), m.host()->identity_token(), m.save_timeout_ms, false};
-  const std::optional<Response> answer = co_await json_request(m.own_net(), std::move(r));
-  co_return answer ? answer->code : -1;
+void landed(EditorModel& m, int64_t rev, const Json& answer) {
+  // The next save starts from the revision this one became; an answer naming none leaves saves
+  // unguarded rather than guessing.
+  m.doc.base_revision = answered_revision(answer);
+  if (m.recovery()) m.recovery()->set_base_revision(m.doc.base_revision);
+  m.doc.saved(rev);
+  if (!m.doc.dirty()) {
+    m.history.mark_clean();
+    if (m.recovery()) m.recovery()->clear();
+  }
+  m._set_status(QStringLiteral("Saved and synced to your game page."));
+}
+
+void refused(EditorModel& m, const Json& answer) {
+  m.conflict_revision = answered_revision(answer).value_or(0);
+  m._set_status(conflict_text());
+  m.ask(EditorModel::Question::conflict);
 }
 }  // namespace
+
+QString conflict_text() { return QStringLiteral("This game was changed elsewhere since you opened it."); }
 
 QCoro::Task<> _save(EditorModel& m, QString template_override) {
   if (m.busy) co_return;
@@ -40,19 +50,19 @@ QCoro::Task<> _save(EditorModel& m, QString template_override) {
   }
   // The body is taken now: edits made while it travels keep the game marked as changed.
   const int64_t rev = m.doc.revision();
-  const int status = co_await put_body(m, QByteArray::fromStdString(save_body_text(m.doc, template_override)));
+  const GameAnswer a =
+      co_await put_game(m, QByteArray::fromStdString(save_body_text(m.doc, template_override)), m.doc.base_revision);
   if (!self) co_return;
   m.busy = false;
-  m.last_save_status = status < 0 ? 0 : status;
-  if (status < 0) {
+  m.last_save_status = a.status < 0 ? 0 : a.status;
+  if (a.status < 0)
     m._set_status(QStringLiteral("Save failed. Check the connection."));
-  } else if (status == 200) {
-    m.doc.saved(rev);
-    if (!m.doc.dirty() && m.recovery()) m.recovery()->clear();
-    m._set_status(QStringLiteral("Saved and synced to your game page."));
-  } else {
-    m._set_status(QStringLiteral("Save failed (%1).").arg(status));
-  }
+  else if (a.status == 200)
+    landed(m, rev, a.data);
+  else if (a.status == 409)
+    refused(m, a.data);
+  else
+    m._set_status(QStringLiteral("Save failed (%1).").arg(a.status));
   emit m.save_ended();
 }
 }  // namespace workspace

@@ -38,12 +38,15 @@ QCoro::Task<> _switch_template(EditorModel& m, QString next) {
   QPointer<EditorModel> self(&m);
   m._set_status(QStringLiteral("Switching view... your levels come with you."));
   m.doc.def["template"] = next.toStdString();
-  m.doc.touch();
+  m.doc.touch_rest();
   co_await _save(m, next);
   if (!self) co_return;
   if (m.last_save_status != 200) {
+    // Taken back through the door like any change, so the kept copy of unsaved work loses it too.
     m.doc.def["template"] = m.doc.template_.toStdString();
-    m._set_status(QStringLiteral("Could not switch the view: saving failed. Try again in a minute."));
+    m.doc.touch_rest();
+    if (m.question != EditorModel::Question::conflict)
+      m._set_status(QStringLiteral("Could not switch the view: saving failed. Try again in a minute."));
     co_return;
   }
   // Edits made while the save travelled would be thrown away by the reload: they go first.

@@ -18,7 +18,7 @@ using CellEdit = std::function<bool(edits::EditTarget, int, int)>;
 struct Session {
   Document doc;
   int changes = 0;
-  EditHistory history{doc, [this] { ++changes; }};
+  EditHistory history{doc, [this](Json&) { ++changes; }};
   Json sel = edits::no_selection();
 
   Session() {
@@ -30,10 +30,11 @@ struct Session {
   Json& map() { return doc.maps()[0]; }
 
   template <class Edit>
-  bool edit(EditKind kind, Edit&& op, int gesture = 0) {
+  bool edit(EditKind kind, Edit&& op, int gesture = 0, int level = 0) {
     MapChange rec;
-    const bool done = op(edits::EditTarget{map(), sel, &rec});
-    history.record(map()["id"], std::move(rec), kind, gesture);
+    Json& m = doc.maps()[size_t(level)];
+    const bool done = op(edits::EditTarget{m, sel, &rec});
+    history.record(doc.level_key(m), std::move(rec), kind, gesture);
     return done;
   }
   void paint(int g, const CellEdit& op, int x, int y) {
@@ -149,6 +150,49 @@ TEST(EditHistory, PaddedShortListsComeBackShortOnUndo) {
   EXPECT_EQ(s.map()["objects"][29]["obj"], "well");
   EXPECT_EQ(s.map()["ground"].size(), 30u);
 }
+
+// Levels of one size whose ids repeat, are missing or differ only in kind (5 and "5"): each step
+// still undoes and redoes on the level it was made on, never on the first that looks alike.
+struct IdRow {
+  const char* what;
+  Json first, second;  // the two levels' "id"; null leaves the key out
+};
+
+class IdsOfLevels : public ::testing::TestWithParam<IdRow> {};
+
+TEST_P(IdsOfLevels, StepsUndoOnTheirOwnLevel) {
+  Session s;
+  s.doc.maps() = Json::array({level(), level()});
+  for (int i = 0; i < 2; ++i) {
+    const Json& id = i ? GetParam().second : GetParam().first;
+    if (id.is_null())
+      s.doc.maps()[size_t(i)].erase("id");
+    else
+      s.doc.maps()[size_t(i)]["id"] = id;
+  }
+  const Json start = s.doc.maps();
+  s.edit(EditKind::stroke, [](edits::EditTarget t) { return kSand(t, 2, 2); }, 0, 1);
+  s.edit(EditKind::place, [](edits::EditTarget t) { return kWell(t, 4, 3); }, 0, 0);
+  s.edit(EditKind::place, [](edits::EditTarget t) { return edits::place_person(t, kNpc, at(0, 0), true).done; }, 0, 1);
+  const Json edited = s.doc.maps();
+  EXPECT_EQ(cell(edited[1], "ground", 2, 2), "sand");
+  EXPECT_TRUE(cell(edited[0], "ground", 2, 2) == "grass") << "the first level was not painted";
+  s.history.undo();
+  EXPECT_EQ(s.doc.maps()[1]["entities"], start[1]["entities"]) << "the person left the second level";
+  EXPECT_EQ(s.doc.maps()[0], edited[0]);
+  s.history.undo();
+  EXPECT_EQ(s.doc.maps()[0], start[0]);
+  s.history.undo();
+  EXPECT_EQ(s.doc.maps(), start);
+  while (s.history.stack().canRedo()) s.history.redo();
+  EXPECT_EQ(s.doc.maps(), edited);
+  EXPECT_EQ(s.changes, 3 + 3 + 3) << "every do, undo and redo reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IdsOfLevels, ::testing::Values(
+    IdRow{"repeated", "lvl", "lvl"}, IdRow{"both_missing", Json(), Json()}, IdRow{"one_missing", "lvl", Json()},
+    IdRow{"number_and_text", 5, "5"}, IdRow{"empty_texts", "", ""}),
+    [](const auto& p) { return std::string(p.param.what); });
 
 // A level replaced by one of another size (a reload) refuses a stale step instead of writing wrong cells.
 TEST(EditHistory, AStepIsRefusedByALevelOfAnotherSize) {

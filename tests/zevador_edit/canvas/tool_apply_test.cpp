@@ -96,6 +96,32 @@ TEST(ApplyLevels, LevelsThatCannotBeEditedStayAsTheyAre) {
   }
 }
 
+// A level whose whole padding would pass the room the save body has left grows only the list
+// written, only up to the cell; past the room nothing changes and the change says why.
+TEST(ApplyLevels, ALevelTooLargeToPadWholeGrowsOnlyUpToTheWrittenCell) {
+  Json map = {{"id", "s"}, {"w", 100}, {"h", 100}, {"ground", Json::array({"sand"})}};
+  Json sel;
+  MapChange rec;
+  int asked = 0;
+  const RoomLeft room = [&asked] { ++asked; return int64_t(7) * 40; };  // forty entries of "dirt",
+  ASSERT_TRUE(edits::paint_ground({map, sel, &rec, "dirt", room}, "mud", 5, 0));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(map["ground"], Json::array({"sand", "dirt", "dirt", "dirt", "dirt", "mud"}));
+  EXPECT_FALSE(map.contains("objects")) << "only the written list grows";
+  EXPECT_EQ(rec.text_growth, 5 * 7 - 1) << "five entries of \"dirt\", then one \"dirt\" became \"mud\"";
+  ASSERT_TRUE(edits::paint_ground({map, sel, &rec, "dirt", room}, "mud", 2, 0));
+  EXPECT_EQ(asked, 1) << "a cell the list holds asks nothing";
+  MapChange far;
+  EXPECT_FALSE(edits::paint_ground({map, sel, &far, "dirt", room}, "mud", 50, 0));
+  EXPECT_TRUE(far.out_of_room);
+  EXPECT_EQ(map["ground"].size(), 6u);
+  Json copy = map;
+  ASSERT_TRUE(undo_change(copy, rec));
+  EXPECT_EQ(copy["ground"], Json::array({"sand"}));
+  ASSERT_TRUE(redo_change(copy, rec));
+  EXPECT_EQ(copy, map);
+}
+
 // A service level whose lists are short or missing is made whole before a cell is written.
 TEST(ApplyLevels, ShortListsArePaddedBeforeTheCellIsWritten) {
   Json map = {{"id", "s"}, {"w", 3}, {"h", 2}, {"ground", Json::array({"sand"})}};

@@ -56,7 +56,7 @@ TEST(CreatePanel, DefaultsAddAHeroThatTheCastListShows) {
   EXPECT_EQ(jr::str(cast[0], "sprite"), "char:0:0:0:0");
   EXPECT_EQ(jr::str(ed.model().doc.placeables[0], "kind"), "player");
   EXPECT_TRUE(ed.model().doc.dirty());
-  EXPECT_EQ(status_text(ed), QStringLiteral("My hero joined your cast."));
+  EXPECT_EQ(status_text(ed), unsaved(QStringLiteral("My hero joined your cast.")));
   EXPECT_EQ(visible_texts(ed, "castName"), std::vector<QString>{QStringLiteral("My hero")});
   EXPECT_EQ(visible_texts(ed, "castRole"), std::vector<QString>{QStringLiteral("Hero")});
 }

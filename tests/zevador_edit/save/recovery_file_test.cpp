@@ -10,78 +10,117 @@ using namespace recovery;
 namespace {
 const QString ACCOUNT = QStringLiteral("maker@example.com");
 const QString GAME = QStringLiteral("g1");
+const QString SITE = QStringLiteral("http://127.0.0.1:8787");
+const Key KEY{SITE, ACCOUNT, GAME};
 constexpr qint64 WRITTEN = 1718000000000;
 
 Json body_with(const char* text) { return Json::parse(text); }
 }  // namespace
 
 TEST(RecoveryFileName, NeverCarriesTheIdsIntoThePath) {
-  const std::vector<std::pair<QString, QString>> keys = {
-      {ACCOUNT, "g1"},        {ACCOUNT, "../x"},     {ACCOUNT, "a/b"},   {ACCOUNT, ".."},
-      {ACCOUNT, "/etc/passwd"}, {ACCOUNT, "C:\\x"},  {"../../a", "g1"},  {"", ""},
-      {"a\nb", "c"},          {"a", "b\nc"},         {"other@example.com", "g1"}};
+  const std::vector<Key> keys = {
+      {SITE, ACCOUNT, "g1"},        {SITE, ACCOUNT, "../x"},   {SITE, ACCOUNT, "a/b"},  {SITE, ACCOUNT, ".."},
+      {SITE, ACCOUNT, "/etc/passwd"}, {SITE, ACCOUNT, "C:\\x"}, {SITE, "../../a", "g1"}, {"", "", ""},
+      {SITE, "a\nb", "c"},          {SITE, "a", "b\nc"},       {SITE, "other@example.com", "g1"},
+      {"https://zodaro.example", ACCOUNT, "g1"}, {"https://zodaro.example\n", ACCOUNT, "g1"}};
   const QRegularExpression shape(QStringLiteral("^[0-9a-f]{64}\\.json$"));
   std::set<QString> names;
-  for (const auto& [account, id] : keys) {
-    const QString name = file_name(account, id);
+  for (const Key& k : keys) {
+    const QString name = file_name(k);
     EXPECT_TRUE(shape.match(name).hasMatch()) << name.toStdString();
     names.insert(name);
   }
-  EXPECT_EQ(names.size(), keys.size()) << "every account and game has a file of its own";
-  EXPECT_EQ(file_name(ACCOUNT, GAME), file_name(ACCOUNT, GAME));
+  EXPECT_EQ(names.size(), keys.size()) << "every site, account and game has a file of its own";
+  EXPECT_EQ(file_name(KEY), file_name(KEY));
+  EXPECT_NE(file_name(KEY), legacy_file_name(ACCOUNT, GAME)) << "the old name is not reused";
 }
 
-TEST(RecoveryFile, RoundTripKeepsUnknownKeysAndTheWriteTime) {
+// One account typed in another case, one site written another way: one file. Another site: another.
+TEST(RecoveryKey, FollowsTheSiteAndTheAccountNotHowTheyWereTyped) {
+  const Key k = Key::of(SITE, ACCOUNT, GAME);
+  EXPECT_EQ(Key::of(QStringLiteral("HTTP://127.0.0.1:8787/"), QStringLiteral("  Maker@Example.COM "), GAME), k);
+  EXPECT_EQ(k.account, ACCOUNT);
+  EXPECT_NE(Key::of(QStringLiteral("http://127.0.0.1:8788"), ACCOUNT, GAME), k);
+  EXPECT_NE(Key::of(QStringLiteral("https://127.0.0.1:8787"), ACCOUNT, GAME), k);
+  EXPECT_NE(file_name(Key::of(QStringLiteral("https://other.example"), ACCOUNT, GAME)), file_name(k));
+  EXPECT_NE(Key::of(SITE, ACCOUNT, QStringLiteral("G1")), k) << "game ids are the service's, case and all";
+}
+
+TEST(RecoveryFile, RoundTripKeepsUnknownKeysTheWriteTimeAndTheBase) {
   const char* bodies[] = {
       R"({"name":"Lanterns","def":{"title":"Lanterns","maps":[],"x-future":{"deep":[1,2]}},"studio":{"notes":[],"mine":true},"template":"iso"})",
       R"({"name":"My game","def":{},"studio":{}})",
       R"({"name":"Ünïcode ✓","def":{"title":"Ünïcode ✓"},"studio":{"cast":[{"id":"c1","extra":null}]},"template":"top"})"};
-  for (const char* text : bodies) {
-    const Json body = body_with(text);
-    const auto rec = decode(encode(ACCOUNT, GAME, body, WRITTEN), ACCOUNT, GAME);
-    ASSERT_TRUE(rec) << text;
-    EXPECT_EQ(rec->body, body) << text;
-    EXPECT_EQ(rec->written.toMSecsSinceEpoch(), WRITTEN);
-  }
+  for (const char* text : bodies)
+    for (const std::optional<int64_t> base : {std::optional<int64_t>(), std::optional<int64_t>(7)}) {
+      const Json body = body_with(text);
+      const auto rec = decode(encode(KEY, body, base, WRITTEN), KEY);
+      ASSERT_TRUE(rec) << text;
+      EXPECT_EQ(rec->body, body) << text;
+      EXPECT_EQ(rec->written.toMSecsSinceEpoch(), WRITTEN);
+      EXPECT_EQ(rec->base_revision, base);
+      EXPECT_EQ(decode(encode(KEY, jr::dump(body), base, WRITTEN), KEY)->body, body) << "the body as text";
+    }
 }
 
 TEST(RecoveryFile, OnlyTheSaveBodysKeysReachTheFile) {
   const Json body = body_with(
       R"({"name":"N","def":{"title":"N"},"studio":{},"template":"iso",
           "token":"tok-SECRET-1","Authorization":"Bearer tok-SECRET-2","refreshToken":"tok-SECRET-3"})");
-  const QByteArray text = encode(ACCOUNT, GAME, body, WRITTEN);
+  const QByteArray text = encode(KEY, body, 3, WRITTEN);
   for (const char* word : {"tok-SECRET", "Authorization", "token", "Bearer"})
     EXPECT_FALSE(text.contains(word)) << word;
-  const auto rec = decode(text, ACCOUNT, GAME);
+  const auto rec = decode(text, KEY);
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->body, body_with(R"({"name":"N","def":{"title":"N"},"studio":{},"template":"iso"})"));
 }
 
-TEST(RecoveryFile, AnythingButOurOwnFileIsIgnored) {
-  const QByteArray good = encode(ACCOUNT, GAME, body_with(R"({"name":"N","def":{},"studio":{}})"), WRITTEN);
-  ASSERT_TRUE(decode(good, ACCOUNT, GAME));
+TEST(RecoveryFile, AnythingButOurOwnWholeFileIsRefused) {
+  const QByteArray good = encode(KEY, body_with(R"({"name":"N","def":{},"studio":{}})"), 4, WRITTEN);
+  ASSERT_TRUE(decode(good, KEY));
+  const auto with = [](const char* base, const char* rest = R"("body":{"def":{},"studio":{}})") {
+    return QByteArray(R"({"format":2,"site":"http://127.0.0.1:8787","account":"maker@example.com","game":"g1","writtenAt":1,)") +
+           base + rest + '}';
+  };
   struct Case {
     const char* what;
     QByteArray bytes;
-    QString account = ACCOUNT;
-    QString game = GAME;
+    Key key = KEY;
   };
   const Case cases[] = {
       {"empty", ""},
       {"not JSON", "{not json"},
       {"cut short", good.left(good.size() / 2)},
+      {"cut by one byte", good.left(good.size() - 1)},
       {"a list", "[1,2]"},
-      {"another format", R"({"format":2,"account":"maker@example.com","game":"g1","writtenAt":1,"body":{"def":{},"studio":{}}})"},
-      {"format as text", R"({"format":"1","account":"maker@example.com","game":"g1","writtenAt":1,"body":{"def":{},"studio":{}}})"},
-      {"no write time", R"({"format":1,"account":"maker@example.com","game":"g1","body":{"def":{},"studio":{}}})"},
-      {"def not an object", R"({"format":1,"account":"maker@example.com","game":"g1","writtenAt":1,"body":{"def":[],"studio":{}}})"},
-      {"no studio", R"({"format":1,"account":"maker@example.com","game":"g1","writtenAt":1,"body":{"def":{}}})"},
-      {"no body", R"({"format":1,"account":"maker@example.com","game":"g1","writtenAt":1})"},
-      {"another account", good, QStringLiteral("other@example.com")},
-      {"another game", good, ACCOUNT, QStringLiteral("g2")},
-      {"account missing", R"({"format":1,"game":"g1","writtenAt":1,"body":{"def":{},"studio":{}}})", QString()},
+      {"the old format", R"({"format":1,"account":"maker@example.com","game":"g1","writtenAt":1,"body":{"def":{},"studio":{}}})"},
+      {"a newer format", R"({"format":3,"site":"http://127.0.0.1:8787","account":"maker@example.com","game":"g1","writtenAt":1,"baseRevision":1,"body":{"def":{},"studio":{}}})"},
+      {"format as text", R"({"format":"2","site":"http://127.0.0.1:8787","account":"maker@example.com","game":"g1","writtenAt":1,"baseRevision":1,"body":{"def":{},"studio":{}}})"},
+      {"base as text", with(R"("baseRevision":"4",)")},
+      {"base zero", with(R"("baseRevision":0,)")},
+      {"base a fraction", with(R"("baseRevision":4.5,)")},
+      {"base missing", with("")},
+      {"def not an object", with(R"("baseRevision":4,)", R"("body":{"def":[],"studio":{}})")},
+      {"no studio", with(R"("baseRevision":4,)", R"("body":{"def":{}})")},
+      {"no body", with(R"("baseRevision":4,)", R"("x":1)")},
+      {"another account", good, {SITE, QStringLiteral("other@example.com"), GAME}},
+      {"another game", good, {SITE, ACCOUNT, QStringLiteral("g2")}},
+      {"another site", good, {QStringLiteral("https://zodaro.example"), ACCOUNT, GAME}},
   };
-  for (const Case& c : cases) EXPECT_FALSE(decode(c.bytes, c.account, c.game)) << c.what;
+  for (const Case& c : cases) EXPECT_FALSE(decode(c.bytes, c.key)) << c.what;
+  EXPECT_TRUE(decode(with(R"("baseRevision":null,)"), KEY)) << "a game from a service without revisions";
+}
+
+// Work kept by the earlier format: named after the email as typed, without site or base.
+TEST(RecoveryFile, TheOldFormatIsStillReadForItsOwnAccountAndGame) {
+  const QByteArray old = R"({"format":1,"account":"Maker@example.com","game":"g1","writtenAt":1718000000000,"body":{"name":"N","def":{"title":"Kept"},"studio":{}}})";
+  const auto rec = decode_legacy(old, QStringLiteral("Maker@example.com"), GAME);
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(jr::str(rec->body["def"], "title"), "Kept");
+  EXPECT_FALSE(rec->base_revision) << "it never knew where it began";
+  EXPECT_FALSE(decode_legacy(old, ACCOUNT, GAME)) << "another typing is another old file";
+  EXPECT_FALSE(decode_legacy(old, QStringLiteral("Maker@example.com"), QStringLiteral("g2")));
+  EXPECT_FALSE(decode_legacy(old.left(40), QStringLiteral("Maker@example.com"), GAME));
 }
 
 TEST(RecoveryFile, RecoveredWorkReplacesThePayloadsDefinitionAndStudio) {

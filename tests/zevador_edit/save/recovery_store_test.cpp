@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <atomic>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,7 +18,9 @@
 
 namespace {
 const QString ACCOUNT = QStringLiteral("maker@example.com");
+const QString SITE = QStringLiteral("http://127.0.0.1:8787");
 constexpr int WINDOW_MS = 60;
+using Kind = RecoveryStore::Loaded::Kind;
 
 Json body(int n) {
   Json b = Json::parse(R"({"name":"N","def":{"title":"N","x-keep":{"a":1}},"studio":{"notes":[]}})");
@@ -29,7 +35,7 @@ struct Folder {
 
 std::unique_ptr<RecoveryStore> store_in(const Folder& f, const QString& game = QStringLiteral("g1"),
                                         const QString& account = ACCOUNT) {
-  auto s = std::make_unique<RecoveryStore>(account, game, f.path());
+  auto s = std::make_unique<RecoveryStore>(recovery::Key{SITE, account, game}, f.path());
   s->set_interval_ms(WINDOW_MS);
   return s;
 }
@@ -39,18 +45,18 @@ TEST(RecoveryStore, WorkWrittenBeforeAKillIsFoundByTheNextEditor) {
   Folder f;
   {
     auto s = store_in(f);
-    EXPECT_FALSE(s->load()) << "nothing before the first change";
+    EXPECT_EQ(s->load().kind, Kind::none) << "nothing before the first change";
     s->note_change(body(1));
     ASSERT_TRUE(s->flush());
     EXPECT_FALSE(s->pending());
     EXPECT_TRUE(s->error().isEmpty());
   }
   const qint64 after = QDateTime::currentMSecsSinceEpoch();
-  const auto rec = store_in(f)->load();
-  ASSERT_TRUE(rec);
-  EXPECT_EQ(rec->body, body(1));
-  EXPECT_LE(rec->written.toMSecsSinceEpoch(), after);
-  EXPECT_GT(rec->written.toMSecsSinceEpoch(), after - 60'000);
+  const auto loaded = store_in(f)->load();
+  ASSERT_EQ(loaded.kind, Kind::found);
+  EXPECT_EQ(loaded.rec.body, body(1));
+  EXPECT_LE(loaded.rec.written.toMSecsSinceEpoch(), after);
+  EXPECT_GT(loaded.rec.written.toMSecsSinceEpoch(), after - 60'000);
 }
 
 TEST(RecoveryStore, ManyChangesInOneWindowGiveOneWriteOfTheLast) {
@@ -58,14 +64,18 @@ TEST(RecoveryStore, ManyChangesInOneWindowGiveOneWriteOfTheLast) {
   auto s = store_in(f);
   QSignalSpy written(s.get(), &RecoveryStore::written);
   int built = 0;
-  for (int i = 1; i <= 20; ++i) s->note_change(RecoveryStore::BodySource([i, &built] { ++built; return body(i); }));
+  for (int i = 1; i <= 20; ++i)
+    s->note_change(RecoveryStore::BodySource([i, &built] {
+      ++built;
+      return RecoveryStore::TextJob([i] { return jr::dump(body(i)); });
+    }));
   EXPECT_FALSE(QFile::exists(s->path())) << "the first write waits for the window";
   ASSERT_TRUE(QTest::qWaitFor([&] { return written.count() > 0; }, 2000));
   QTest::qWait(WINDOW_MS * 3);
   EXPECT_EQ(written.count(), 1);
   EXPECT_EQ(built, 1) << "only the body that is written is built";
-  ASSERT_TRUE(s->load());
-  EXPECT_EQ(s->load()->body, body(20));
+  ASSERT_EQ(s->load().kind, Kind::found);
+  EXPECT_EQ(s->load().rec.body, body(20));
 }
 
 TEST(RecoveryStore, SteadyEditingStillWritesEveryWindow) {
@@ -80,7 +90,9 @@ TEST(RecoveryStore, SteadyEditingStillWritesEveryWindow) {
     s->note_change(body(i));
     QTest::qWait(20);
   }
-  EXPECT_GE(written.count(), 2);
+  // Writes report from the writer's thread; on a busy machine the last may still be on its way.
+  // A window restarted by every change would give one write, after the changes stop.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return written.count() >= 2; }, 2000)) << written.count();
   EXPECT_LE(written.count(), 4);
 }
 
@@ -95,8 +107,8 @@ TEST(RecoveryStore, FlushWritesAtOnceAndOnlyWhenSomethingWaits) {
   s->note_change(body(7));
   EXPECT_TRUE(s->flush());
   EXPECT_EQ(written.count(), 1);
-  ASSERT_TRUE(s->load());
-  EXPECT_EQ(s->load()->body, body(7));
+  ASSERT_EQ(s->load().kind, Kind::found);
+  EXPECT_EQ(s->load().rec.body, body(7));
 }
 
 TEST(RecoveryStore, ClosingWritesAChangeStillInItsWindow) {
@@ -106,8 +118,8 @@ TEST(RecoveryStore, ClosingWritesAChangeStillInItsWindow) {
     s->set_interval_ms(60'000);
     s->note_change(body(3));
   }
-  ASSERT_TRUE(store_in(f)->load());
-  EXPECT_EQ(store_in(f)->load()->body, body(3));
+  ASSERT_EQ(store_in(f)->load().kind, Kind::found);
+  EXPECT_EQ(store_in(f)->load().rec.body, body(3));
 }
 
 TEST(RecoveryStore, ClearRemovesTheFileAndTheWaitingChange) {
@@ -122,7 +134,7 @@ TEST(RecoveryStore, ClearRemovesTheFileAndTheWaitingChange) {
   QTest::qWait(WINDOW_MS * 3);
   EXPECT_FALSE(QFile::exists(s->path())) << "a cleared change is not written later";
   s.reset();
-  EXPECT_FALSE(store_in(f)->load());
+  EXPECT_EQ(store_in(f)->load().kind, Kind::none);
   EXPECT_TRUE(store_in(f)->clear()) << "clearing without a file is fine";
 }
 
@@ -136,30 +148,139 @@ TEST(RecoveryStore, AnotherAccountOrGameSeesNothing) {
   for (const auto& [account, game] : others) {
     auto other = store_in(f, game, account);
     EXPECT_NE(other->path(), mine->path());
-    EXPECT_FALSE(other->load()) << account.toStdString() << " " << game.toStdString();
-    // Even our file under their name is not theirs.
+    EXPECT_EQ(other->load().kind, Kind::none) << account.toStdString() << " " << game.toStdString();
+    // Even our file under their name is not theirs: it is set aside, never applied.
     QFile::remove(other->path());
     ASSERT_TRUE(QFile::copy(mine->path(), other->path()));
-    EXPECT_FALSE(other->load()) << "copied: " << account.toStdString() << " " << game.toStdString();
+    EXPECT_EQ(other->load().kind, Kind::set_aside) << "copied: " << account.toStdString() << " " << game.toStdString();
   }
-  EXPECT_TRUE(mine->load());
+  EXPECT_EQ(mine->load().kind, Kind::found);
 }
 
-TEST(RecoveryStore, ACorruptFileIsIgnoredAndReplacedByTheNextWrite) {
+// A file that is not whole or not this game's is never applied, and never deleted: it is renamed
+// beside, the next write starts afresh, and what it held can still be looked at.
+struct BadFile {
+  const char* what;
+  QByteArray bytes;
+};
+
+class BadRecoveryFiles : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadRecoveryFiles, AreSetAsideWholeAndNeverApplied) {
   Folder f;
   auto s = store_in(f);
   ASSERT_TRUE(QDir().mkpath(f.path()));
-  for (const QByteArray& junk : {QByteArray("{\"format\":1,\"acc"), QByteArray("\xff\xfe\x00garbage", 10), QByteArray()}) {
+  {
     QFile out(s->path());
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(junk);
-    out.close();
-    EXPECT_FALSE(s->load());
+    out.write(GetParam().bytes);
   }
+  const RecoveryStore::Loaded got = s->load();
+  ASSERT_EQ(got.kind, Kind::set_aside);
+  EXPECT_TRUE(got.rec.body.is_null() || got.rec.body.empty()) << "nothing of it is handed out";
+  EXPECT_FALSE(QFile::exists(s->path()));
+  QFile aside(got.aside);
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << got.aside.toStdString();
+  EXPECT_EQ(aside.readAll(), GetParam().bytes) << "kept as it was";
+  EXPECT_EQ(QFileInfo(got.aside).absolutePath(), QDir(f.path()).absolutePath());
+  EXPECT_EQ(s->load().kind, Kind::none) << "set aside once";
   s->note_change(body(5));
   ASSERT_TRUE(s->flush());
-  ASSERT_TRUE(s->load());
-  EXPECT_EQ(s->load()->body, body(5));
+  EXPECT_EQ(s->load().rec.body, body(5));
+  EXPECT_TRUE(QFile::exists(got.aside)) << "a new write leaves it where it lies";
+}
+
+QByteArray file_of(const QString& account, const QString& game, const char* site = "http://127.0.0.1:8787") {
+  return recovery::encode(recovery::Key{QString::fromLatin1(site), account, game}, body(9), 3, 1718000000000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadRecoveryFiles, ::testing::Values(
+    BadFile{"truncated", file_of(ACCOUNT, "g1").left(80)},
+    BadFile{"cut_by_one_byte", file_of(ACCOUNT, "g1").chopped(1)},
+    BadFile{"not_json", QByteArray("\xff\xfe\x00garbage", 10)},
+    BadFile{"empty", ""},
+    BadFile{"another_accounts", file_of("other@example.com", "g1")},
+    BadFile{"another_games", file_of(ACCOUNT, "g2")},
+    BadFile{"another_sites", file_of(ACCOUNT, "g1", "https://other.example")},
+    BadFile{"base_not_a_revision", R"({"format":2,"site":"http://127.0.0.1:8787","account":"maker@example.com","game":"g1","writtenAt":1,"baseRevision":-2,"body":{"def":{},"studio":{}}})"}),
+    [](const auto& p) { return std::string(p.param.what); });
+
+// Work kept before files were keyed by site and account (the email as typed) is still found, moved
+// under the new name, and goes with the creator's choice like any other.
+TEST(RecoveryStore, WorkKeptUnderTheOldNameIsFoundAndMoved) {
+  Folder f;
+  ASSERT_TRUE(QDir().mkpath(f.path()));
+  const QString typed = QStringLiteral("Maker@Example.com");
+  const QString old = f.path() + QLatin1Char('/') + recovery::legacy_file_name(typed, QStringLiteral("g1"));
+  {
+    QFile out(old);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(R"({"format":1,"account":"Maker@Example.com","game":"g1","writtenAt":1718000000000,"body":{"name":"N","def":{"title":"Old work"},"studio":{}}})");
+  }
+  RecoveryStore s(recovery::Key::of(SITE, typed, QStringLiteral("g1")), f.path());
+  s.set_legacy_account(typed);
+  const RecoveryStore::Loaded got = s.load();
+  ASSERT_EQ(got.kind, Kind::found);
+  EXPECT_EQ(jr::str(got.rec.body["def"], "title"), "Old work");
+  EXPECT_FALSE(got.rec.base_revision);
+  EXPECT_FALSE(QFile::exists(old)) << "moved";
+  RecoveryStore again(recovery::Key::of(SITE, QStringLiteral("maker@example.com"), QStringLiteral("g1")), f.path());
+  EXPECT_EQ(again.load().rec.body, got.rec.body) << "found under the new key, however the email is typed";
+  EXPECT_TRUE(again.clear());
+  EXPECT_EQ(again.load().kind, Kind::none);
+}
+
+// The body is put together on the writer's thread; the UI thread only runs the source.
+TEST(RecoveryStore, TheBodyIsBuiltOffTheCallersThread) {
+  Folder f;
+  auto s = store_in(f);
+  QThread* source_thread = nullptr;
+  std::atomic<QThread*> job_thread{nullptr};
+  s->note_change(RecoveryStore::BodySource([&] {
+    source_thread = QThread::currentThread();
+    return RecoveryStore::TextJob([&] {
+      job_thread = QThread::currentThread();
+      return jr::dump(body(2));
+    });
+  }));
+  QSignalSpy written(s.get(), &RecoveryStore::written);
+  ASSERT_TRUE(written.wait(3000));
+  EXPECT_EQ(source_thread, QThread::currentThread());
+  EXPECT_NE(job_thread.load(), nullptr);
+  EXPECT_NE(job_thread.load(), QThread::currentThread());
+  EXPECT_EQ(s->load().rec.body, body(2));
+}
+
+// A save that lands while the writer is still busy: the write it overtook never brings the file back.
+TEST(RecoveryStore, AWriteUnderWayWhenTheStoreIsClearedIsDropped) {
+  Folder f;
+  auto s = store_in(f);
+  std::atomic<bool> began{false}, go{false};
+  s->note_change(RecoveryStore::BodySource([&] {
+    return RecoveryStore::TextJob([&] {
+      began = true;
+      while (!go) QThread::msleep(1);
+      return jr::dump(body(4));
+    });
+  }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return began.load(); }, 2000)) << "the write began";
+  EXPECT_TRUE(s->clear());
+  go = true;
+  ASSERT_TRUE(s->flush());
+  EXPECT_FALSE(QFile::exists(s->path()));
+  EXPECT_EQ(s->load().kind, Kind::none);
+}
+
+TEST(RecoveryStore, TheBaseRevisionGoesWithEveryWrite) {
+  Folder f;
+  auto s = store_in(f);
+  s->note_change(body(1));
+  ASSERT_TRUE(s->flush());
+  EXPECT_FALSE(s->load().rec.base_revision);
+  s->set_base_revision(12);
+  s->note_change(body(2));
+  ASSERT_TRUE(s->flush());
+  EXPECT_EQ(s->load().rec.base_revision, std::optional<int64_t>(12));
 }
 
 TEST(RecoveryStore, AnUnwritableFolderIsReportedAndTheChangeKept) {
@@ -168,7 +289,7 @@ TEST(RecoveryStore, AnUnwritableFolderIsReportedAndTheChangeKept) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   // A folder below a plain file cannot be made, whoever runs the test.
-  RecoveryStore s(ACCOUNT, QStringLiteral("g1"), blocker.fileName() + QStringLiteral("/recovery"));
+  RecoveryStore s(recovery::Key{SITE, ACCOUNT, QStringLiteral("g1")}, blocker.fileName() + QStringLiteral("/recovery"));
   s.set_interval_ms(WINDOW_MS);
   QSignalSpy failed(&s, &RecoveryStore::write_failed);
   s.note_change(body(1));
@@ -177,7 +298,7 @@ TEST(RecoveryStore, AnUnwritableFolderIsReportedAndTheChangeKept) {
   EXPECT_TRUE(s.pending());
   EXPECT_FALSE(s.flush());
   EXPECT_FALSE(s.error().isEmpty());
-  EXPECT_FALSE(s.load());
+  EXPECT_EQ(s.load().kind, Kind::none);
 }
 
 TEST(RecoveryStore, PathChangingIdsStayInsideTheFolder) {
@@ -188,7 +309,7 @@ TEST(RecoveryStore, PathChangingIdsStayInsideTheFolder) {
     s->note_change(body(1));
     ASSERT_TRUE(s->flush()) << id.toStdString();
     EXPECT_EQ(QFileInfo(s->path()).absolutePath(), QDir(f.path()).absolutePath()) << id.toStdString();
-    EXPECT_TRUE(s->load()) << id.toStdString();
+    EXPECT_EQ(s->load().kind, Kind::found) << id.toStdString();
   }
   EXPECT_EQ(QDir(f.path()).entryList(QDir::Files).size(), std::size(ids));
   EXPECT_EQ(QDir(f.tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"recovery"})

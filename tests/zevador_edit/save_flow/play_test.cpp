@@ -87,7 +87,7 @@ TEST_F(PlayTest, ChangedGameWhoseSaveFailsStillOpensTheEscapedPlayAddress) {
   ASSERT_TRUE(click(&ed, QStringLiteral("▶ PLAY TEST")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->opened.empty(); }, 5000));
   EXPECT_EQ(stall.puts(), 1);
-  EXPECT_EQ(status_text(ed), u"Save failed (500).");
+  EXPECT_EQ(status_text(ed), unsaved(QStringLiteral("Save failed (500).")));
   EXPECT_EQ(browser->opened[0].toString(QUrl::FullyEncoded), stall.site() + QStringLiteral("/play/my%20game%2F1%3Fx?preview=1"));
 }
 

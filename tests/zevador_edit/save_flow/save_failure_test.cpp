@@ -61,7 +61,7 @@ TEST_P(SaveFailure, KeepsEveryEditAndALaterSaveCarriesThem) {
   clock.start();
   ASSERT_TRUE(save_now(*ed));
   EXPECT_LT(clock.elapsed(), 5000) << "the limit is on the whole request";
-  EXPECT_EQ(status_text(*ed), QString::fromLatin1(c.text));
+  EXPECT_EQ(status_text(*ed), unsaved(QString::fromLatin1(c.text)));
   EXPECT_TRUE(ed->model().doc.dirty());
   EXPECT_FALSE(ed->model().busy);
   EXPECT_EQ(jr::str(ed->model().doc.def, "title"), "Kept through failure");
@@ -96,7 +96,7 @@ TEST_F(SaveFlowTest, GameIdIsOneEscapedPathSegment) {
   retitle(ed, QStringLiteral("Dots"));
   ASSERT_TRUE(save_now(ed));
   EXPECT_EQ(stall.puts(), 1);
-  EXPECT_EQ(status_text(ed), u"Save failed. Check the connection.");
+  EXPECT_EQ(status_text(ed), unsaved(QStringLiteral("Save failed. Check the connection.")));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(SaveFlowTest, SaveButtonPutsTheWholeGameAndServiceHoldsItKeyForKey) {
   ASSERT_TRUE(ed->model().doc.dirty());
   QSignalSpy ended(&ed->model(), &EditorModel::save_ended);
   ASSERT_TRUE(click(ed, QStringLiteral("SAVE")));
-  EXPECT_EQ(status_text(*ed), u"Saving...");
+  EXPECT_EQ(status_text(*ed), unsaved(QStringLiteral("Saving...")));
   ASSERT_TRUE(ended.wait(10000));
   EXPECT_EQ(status_text(*ed), u"Saved and synced to your game page.");
   EXPECT_FALSE(ed->model().doc.dirty());
@@ -54,7 +54,8 @@ TEST_F(SaveFlowTest, EditMadeWhileTheSaveTravelsStaysChanged) {
   // The body left with "First"; this edit comes after it.
   retitle(*ed, QStringLiteral("Second"));
   ASSERT_TRUE(ended.wait(10000));
-  EXPECT_EQ(status_text(*ed), u"Saved and synced to your game page.");
+  EXPECT_EQ(status_text(*ed), unsaved(QStringLiteral("Saved and synced to your game page.")))
+      << "the later edit is still unsaved";
   EXPECT_TRUE(ed->model().doc.dirty());
   EXPECT_EQ(jr::str(served(game)["def"], "title"), "First");
   // The later edit is still kept for recovery.
@@ -123,8 +124,8 @@ TEST_F(SaveFlowTest, LevelEditInBuildIsKeptForRecoveryWhileTheClockStandsStill) 
   ASSERT_TRUE(canvas::_apply(ed->model(), 1, 1));
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(ed->model().recovery()->path()); }, 3000));
   const auto kept = ed->model().recovery()->load();
-  ASSERT_TRUE(kept.has_value());
-  EXPECT_EQ(kept->body["def"]["maps"][0]["ground"][1 * 16 + 1], "sand");
+  ASSERT_EQ(kept.kind, RecoveryStore::Loaded::Kind::found);
+  EXPECT_EQ(kept.rec.body["def"]["maps"][0]["ground"][1 * 16 + 1], "sand");
 }
 
 }  // namespace

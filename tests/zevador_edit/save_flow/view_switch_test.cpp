@@ -1,5 +1,6 @@
 // Switching between the top-down and the isometric view: save with the view, reload, set up again.
 #include "zevador_edit/save_flow/save_harness.h"
+#include "zevador_edit/save/recovery_store.h"
 #include "support/stall_server.h"
 #include "zevador_edit/shelf/texture_cache.h"
 #include "zevador_edit/workspace/frame_probe.h"
@@ -28,7 +29,7 @@ TEST_F(SaveFlowTest, SwitchSavesReloadsAndStartsTheCanvasAfresh) {
   QPushButton* top = ed->findChild<QPushButton*>(QStringLiteral("pill_top"));
   ASSERT_NE(top, nullptr);
   QTest::mouseClick(top, Qt::LeftButton);
-  EXPECT_EQ(status_text(*ed), u"Saving...");
+  EXPECT_EQ(status_text(*ed), unsaved(QStringLiteral("Saving...")));
   ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(*ed) == u"Now in Top-down view."; }, 10000)) << status_text(*ed).toStdString();
   EXPECT_EQ(ed->model().doc.template_, u"top");
   EXPECT_EQ(jr::str(ed->model().doc.def, "template"), "top");
@@ -60,7 +61,7 @@ TEST_F(SaveFlowTest, ActivePillAndABusyEditorDoNothing) {
   QSignalSpy ended(&ed.model(), &EditorModel::save_ended);
   workspace::_save(ed.model());
   workspace::_switch_template(ed.model(), QStringLiteral("top"));
-  EXPECT_EQ(status_text(ed), u"Saving...");
+  EXPECT_EQ(status_text(ed), unsaved(QStringLiteral("Saving...")));
   EXPECT_EQ(jr::str(ed.model().doc.def, "template"), "iso");
   ASSERT_TRUE(ended.wait(5000));
   QTest::qWait(50);
@@ -76,7 +77,8 @@ TEST_F(SaveFlowTest, EditDuringTheReloadIsKeptAndStaysUnsaved) {
   workspace::_switch_template(ed.model(), QStringLiteral("top"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return stall.puts() == 1 && !ed.model().busy; }, 5000));
   retitle(ed, QStringLiteral("Typed while reloading"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == u"Now in Top-down view."; }, 5000)) << status_text(ed).toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == unsaved(QStringLiteral("Now in Top-down view.")); }, 5000))
+      << status_text(ed).toStdString();
   EXPECT_EQ(jr::str(ed.model().doc.def, "title"), "Typed while reloading");
   EXPECT_EQ(ed.model().doc.template_, u"top");
   EXPECT_TRUE(ed.model().doc.dirty());
@@ -102,7 +104,11 @@ TEST_P(SwitchFails, SaysSoAndKeepsTheOldArt) {
   Editor& ed = *l->_editor;
   ed.model().canvas.cam = QPointF(12, 7);
   workspace::_switch_template(ed.model(), QStringLiteral("top"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == QString::fromLatin1(c.text); }, 5000))
+  // The kept copy of unsaved work is written while the switch's save travels, with the new view.
+  ASSERT_NE(ed.model().recovery(), nullptr);
+  ASSERT_TRUE(ed.model().recovery()->flush());
+  const QString text = c.dirty ? unsaved(QString::fromLatin1(c.text)) : QString::fromLatin1(c.text);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status_text(ed) == text; }, 5000))
       << status_text(ed).toStdString();
   QTest::qWait(50);
   EXPECT_EQ(jr::str(ed.model().doc.def, "template"), c.def_template);
@@ -110,6 +116,12 @@ TEST_P(SwitchFails, SaysSoAndKeepsTheOldArt) {
   EXPECT_EQ(ed.model().doc.dirty(), c.dirty);
   EXPECT_EQ(ed.model().canvas.cam, QPointF(12, 7));
   EXPECT_FALSE(ed.model().busy);
+  if (c.dirty) {
+    ASSERT_TRUE(ed.model().recovery()->flush());
+    const RecoveryStore::Loaded kept = ed.model().recovery()->load();
+    ASSERT_EQ(kept.kind, RecoveryStore::Loaded::Kind::found);
+    EXPECT_EQ(jr::str(kept.rec.body["def"], "template"), "iso") << "the kept copy never keeps a view that failed";
+  }
 }
 
 const SwitchFailure kSwitchFailures[] = {

@@ -31,7 +31,7 @@ TEST(LevelsShelf, ReadyMadeAndBlankLevelsAreNewCopiesThatBecomeCurrent) {
   EXPECT_EQ(ed.model().doc.map_i, 0);
   EXPECT_EQ(ed.model().shelf.chip, QStringLiteral("all"));
   EXPECT_TRUE(ed.model().doc.dirty());
-  EXPECT_EQ(status_text(ed), QStringLiteral("Village square added. Everything in it is editable."));
+  EXPECT_EQ(status_text(ed), unsaved(QStringLiteral("Village square added. Everything in it is editable.")));
   EXPECT_EQ(card_names(ed), (std::vector<QString>{QStringLiteral("House")}));  // ALL now, with the level's objects
 
   // Edit the copy: the preset keeps its own cells.

@@ -1,6 +1,7 @@
 // A generated or bought sprite lands in the game as a cast member and one of the creator's own things.
 #include "zevador_edit/create/gen_assets.h"
 #include "zevador_edit/create/gen_request.h"
+#include "zevador_edit/create/gen_status.h"
 #include "zevador_edit/store/sell.h"
 #include "zevador_edit/store/trade.h"
 
@@ -92,4 +93,22 @@ TEST(StoreAssets, GenerationStartsOnlyWithAPromptAndEnoughCoins) {
     GenState g{QString::fromUtf8(c.prompt), c.busy, c.coins};
     EXPECT_EQ(gen_start(g), c.start) << c.prompt << " " << c.busy << " " << c.coins;
   }
+}
+
+// The service takes 500 characters of the trimmed prompt, counted as characters, not bytes or
+// UTF-16 units; a longer one is not sent.
+TEST(StoreAssets, APromptPastWhatTheServiceTakesIsNotSent) {
+  const QString face = QString::fromUcs4(U"\U0001F600", 1);  // one character, two UTF-16 units
+  const struct {
+    QString prompt;
+    GenStart start;
+  } cases[] = {{QString(500, u'a'), GenStart::Send},
+               {QString(501, u'a'), GenStart::TooLong},
+               {QStringLiteral("   ") + QString(500, u'a') + QStringLiteral("  "), GenStart::Send},
+               {face.repeated(500), GenStart::Send},
+               {face.repeated(501), GenStart::TooLong},
+               {QString(500, u'é'), GenStart::Send}};
+  for (const auto& c : cases) EXPECT_EQ(gen_start(GenState{c.prompt, false, -1}), c.start) << c.prompt.size();
+  EXPECT_EQ(gen_prompt_length(face.repeated(3)), 3);
+  EXPECT_EQ(gen_too_long_text(612), "Describe it in at most 500 characters; this description has 612.");
 }

@@ -22,6 +22,11 @@ TEST(StoreStatus, Generation) {
       {403, {{"sprite", "img:ab"}}, "The sprite did not arrive. Nothing was charged unless it did. Try again in a minute."},
       {500, Json::object(), "The sprite did not arrive. Nothing was charged unless it did. Try again in a minute."},
       {0, Json::object(), "The sprite did not arrive. Nothing was charged unless it did. Try again in a minute."},
+      {400, {{"error", "\"prompt\" is longer than 500 characters"}},
+       "RO Zodaro could not use that description: \"prompt\" is longer than 500 characters. Change it and try again; nothing was charged."},
+      {400, {{"error", "bad\nline\x01"}},
+       "RO Zodaro could not use that description: badline. Change it and try again; nothing was charged."},
+      {400, Json::object(), "RO Zodaro could not use that description. Change it and try again; nothing was charged."},
   };
   for (const auto& c : cases) EXPECT_EQ(gen_status(c.status, c.answer, prompt), c.text) << c.status << c.answer.dump();
   EXPECT_EQ(gen_short_text(39), "You need 40 Brassbits for a sprite. You have 39.");

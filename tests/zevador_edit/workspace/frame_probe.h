@@ -14,3 +14,5 @@ inline QString label_text(const QWidget& w, const char* name) {
 }
 
 inline QString status_text(const QWidget& w) { return label_text(w, "statusLine"); }
+/// A status line text as it shows while the game has unsaved changes.
+inline QString unsaved(const QString& text) { return text + QStringLiteral("  ·  unsaved"); }

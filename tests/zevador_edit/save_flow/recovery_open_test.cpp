@@ -1,0 +1,84 @@
+// Opening a game that has kept unsaved work: work begun on the stored revision comes back as it
+// was; work from any other revision (older, one the service never had, or none named) waits for
+// the creator's choice; a file that cannot be read is set aside and never applied.
+#include "zevador_edit/save_flow/save_harness.h"
+#include "zevador_edit/save/recovery_store.h"
+#include "zevador_edit/workspace/frame_probe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+enum class Outcome { applied, asked, set_aside };
+
+struct KeptRow {
+  const char* name;
+  std::optional<int64_t> base;  // the revision the kept work names; the stored one is 2
+  Outcome outcome;
+  int cut = 0;  // bytes cut off the file's end
+};
+
+class KeptWork : public SaveFlowTest, public ::testing::WithParamInterface<KeptRow> {};
+
+TEST_P(KeptWork, OpensAsItsBaseRevisionSays) {
+  const KeptRow row = GetParam();
+  ASSERT_EQ(svc.call("PUT", "/api/projects/" + game.toStdString(), {{"def", {{"title", "Saved"}}}},
+                     id_token.toStdString()).status,
+            200);
+  ASSERT_EQ(jr::whole(served(game), "revision"), 2);
+  const QString file = RecoveryStore(recovery::Key::of(svc.site(), QString::fromLatin1(kMail), game)).path();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+  QByteArray text = recovery::encode(recovery::Key::of(svc.site(), QString::fromLatin1(kMail), game),
+                                     Json{{"name", "Kept"}, {"def", {{"title", "Kept"}}}, {"studio", Json::object()}},
+                                     row.base, QDateTime::currentMSecsSinceEpoch());
+  text.chop(row.cut);
+  {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+  }
+
+  auto l = signed_in(svc.site());
+  Editor* ed = open_game(*l, game);
+  ASSERT_NE(ed, nullptr);
+  const EditorModel& m = ed->model();
+  const std::string title = jr::str(m.doc.def, "title");
+  const QStringList aside = QFileInfo(file).dir().entryList({QFileInfo(file).fileName() + QStringLiteral(".unreadable-*")});
+  switch (row.outcome) {
+    case Outcome::applied:
+      EXPECT_EQ(title, "Kept");
+      EXPECT_TRUE(m.doc.dirty()) << "the service has not confirmed it";
+      EXPECT_EQ(m.question, EditorModel::Question::none);
+      EXPECT_TRUE(status_text(*ed).startsWith(u"Recovered unsaved changes from ")) << status_text(*ed).toStdString();
+      EXPECT_TRUE(QFile::exists(file));
+      break;
+    case Outcome::asked:
+      EXPECT_EQ(title, "Saved") << "nothing applied before the choice";
+      EXPECT_FALSE(m.doc.dirty());
+      EXPECT_EQ(m.question, EditorModel::Question::recovery);
+      ASSERT_TRUE(m.offered);
+      EXPECT_EQ(jr::str(m.offered->body["def"], "title"), "Kept");
+      EXPECT_NE(ed->question_layer, nullptr);
+      EXPECT_TRUE(QFile::exists(file)) << "only a choice removes it";
+      break;
+    case Outcome::set_aside:
+      EXPECT_EQ(title, "Saved");
+      EXPECT_FALSE(m.doc.dirty());
+      EXPECT_EQ(m.question, EditorModel::Question::none);
+      EXPECT_FALSE(QFile::exists(file));
+      ASSERT_EQ(aside.size(), 1) << "renamed, not deleted";
+      EXPECT_TRUE(status_text(*ed).contains(aside[0])) << status_text(*ed).toStdString();
+      break;
+  }
+  if (row.outcome != Outcome::set_aside) EXPECT_TRUE(aside.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeptWork, ::testing::Values(
+    KeptRow{"sameRevision", 2, Outcome::applied}, KeptRow{"olderRevision", 1, Outcome::asked},
+    KeptRow{"revisionFromTheFuture", 9, Outcome::asked}, KeptRow{"noRevisionNamed", std::nullopt, Outcome::asked},
+    KeptRow{"truncated", 2, Outcome::set_aside, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
