@@ -123,7 +123,7 @@ void BM_Rebuild1000NewNames(benchmark::State& s) {
   on_shelf(s, thousand_placeables("char"), whole_rebuild, [&round](EditorModel& m) {
     ++round;
     for (size_t i = 0; i < m.doc.placeables.size(); ++i)
-      m.doc.placeables[i]["name"] = "Asset " + std::to_string(i) + " of round " + std::to_string(round);
+      m.doc.placeables[i]["name"] = "Asset " + std::to_string(i) + ", round " + std::to_string(round);
   });
 }
 }  // namespace

@@ -39,6 +39,11 @@ void LazyCards::resizeEvent(QResizeEvent* e) {
   fill();
 }
 
+void LazyCards::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  fill();
+}
+
 // The view and one view's width either side: a scroll of a page finds its cards made.
 void LazyCards::fill() {
   if (!area_ || !isVisible()) return;
