@@ -46,7 +46,7 @@ QCoro::Task<> Launcher::projects_flow() {
   if (!fresh) {
     _login_box->show();
     _list_box->hide();
-    if (may_send_token(GAPI())) _status->setText(QStringLiteral("Session expired, sign in again."));
+    if (may_send_token(GAPI())) _status->setText(kSessionExpired);
     co_return;
   }
   const Response r = co_await _http(QStringLiteral("GET"), QStringLiteral("/projects"));
@@ -134,7 +134,7 @@ QCoro::Task<> Launcher::open_flow(QString id) {
   if (!self) co_return;
   if (!fresh) {
     busy = false;
-    _status->setText(QStringLiteral("Session expired, sign in again."));
+    _status->setText(kSessionExpired);
     co_return;
   }
   // The id comes from the service: it stays one path segment, and "." or ".." is no game.

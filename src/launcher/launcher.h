@@ -20,6 +20,9 @@ class Editor;
 class Browser;
 class OpenTiming;
 
+/// What the status line says when no fresh identity token could be had.
+inline const QString kSessionExpired = QStringLiteral("Session expired, sign in again.");
+
 class Launcher : public QWidget, public EditorHost {
   Q_OBJECT
  public:

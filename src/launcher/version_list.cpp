@@ -51,7 +51,7 @@ QCoro::Task<> Launcher::versions_flow(QString id, QString name) {
   const bool fresh = co_await _ensure_token();
   if (!self) co_return;
   if (!fresh) {
-    _status->setText(QStringLiteral("Session expired, sign in again."));
+    _status->setText(kSessionExpired);
     co_return;
   }
   const Response r = co_await _http(QStringLiteral("GET"), QStringLiteral("/projects/") + url_segment(id) + QStringLiteral("/versions"));
@@ -111,7 +111,7 @@ QCoro::Task<> Launcher::restore_flow(QString id, QString name, QString vid, QStr
   if (!self) co_return;
   if (!fresh) {
     busy = false;
-    _status->setText(QStringLiteral("Session expired, sign in again."));
+    _status->setText(kSessionExpired);
     co_return;
   }
   Response r;
