@@ -117,6 +117,15 @@ void BM_Rebuild1000Failed(benchmark::State& s) {
 void BM_FirstBuild1000(benchmark::State& s) {
   on_shelf(s, thousand_placeables(""), whole_rebuild, [](EditorModel& m) { m.textures->clear(); });
 }
+// Every name new to the shelf (a game just opened): each card's width is measured from its texts.
+void BM_Rebuild1000NewNames(benchmark::State& s) {
+  int round = 0;
+  on_shelf(s, thousand_placeables("char"), whole_rebuild, [&round](EditorModel& m) {
+    ++round;
+    for (size_t i = 0; i < m.doc.placeables.size(); ++i)
+      m.doc.placeables[i]["name"] = "Asset " + std::to_string(i) + ", round " + std::to_string(round);
+  });
+}
 }  // namespace
 
 BENCHMARK(BM_ChipPressAgain200)->Name("shelf/chip_again/200")->Unit(benchmark::kMillisecond);
@@ -128,6 +137,7 @@ BENCHMARK(BM_Rebuild1000Cached)->Name("shelf/rebuild/1000/cached")->Unit(benchma
 BENCHMARK(BM_Rebuild1000Pending)->Name("shelf/rebuild/1000/pending")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rebuild1000Failed)->Name("shelf/rebuild/1000/failed")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstBuild1000)->Name("shelf/first_build/1000")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild1000NewNames)->Name("shelf/rebuild/1000/new_names")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
