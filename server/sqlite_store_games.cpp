@@ -8,6 +8,13 @@ Game read_game(const Stmt& s) {
   return Game{s.text(0), s.text(1), s.text(2),         s.text(3), s.text(4),
               s.text(5), s.whole(6) != 0, s.whole(7), s.whole(8)};
 }
+
+// The fields of u as parameters 1 to 4 (name, def, studio, template); an absent one stays NULL.
+void bind_fields(Stmt& s, const GameUpdate& u) {
+  const std::optional<std::string>* fields[] = {&u.name, &u.def, &u.studio, &u.template_id};
+  for (int i = 0; i < 4; ++i)
+    if (*fields[i]) s.bind(i + 1, **fields[i]);
+}
 }  // namespace
 
 std::vector<GameSummary> SqliteStore::games(int64_t user_id) {
@@ -72,9 +79,7 @@ SaveResult SqliteStore::save_game(int64_t user_id, const std::string& id, const 
   Stmt s(db_,
          "UPDATE games SET name = COALESCE(?1, name), def = COALESCE(?2, def), studio = COALESCE(?3, studio), "
          "template = COALESCE(?4, template), updated_at = ?5, revision = revision + 1 WHERE id = ?6");
-  const std::optional<std::string>* fields[] = {&u.name, &u.def, &u.studio, &u.template_id};
-  for (int i = 0; i < 4; ++i)
-    if (*fields[i]) s.bind(i + 1, **fields[i]);
+  bind_fields(s, u);
   s.bind(5, c.now).bind(6, id).run();
   keep_version(id, c.now, c.client);
   apply_history_rules(user_id, id, c, "");
@@ -98,9 +103,7 @@ KeepResult SqliteStore::keep_copy(int64_t user_id, const std::string& id, const 
            "length(CAST(COALESCE(?2, def) AS BLOB)) + length(CAST(COALESCE(?3, studio) AS BLOB)), ?6, "
            "COALESCE(?1, name), COALESCE(?4, template), COALESCE(?2, def), COALESCE(?3, studio) "
            "FROM games WHERE id = ?7 RETURNING id, revision, saved_at, size, client");
-    const std::optional<std::string>* fields[] = {&u.name, &u.def, &u.studio, &u.template_id};
-    for (int i = 0; i < 4; ++i)
-      if (*fields[i]) s.bind(i + 1, **fields[i]);
+    bind_fields(s, u);
     if (!s.bind(5, c.now).bind(6, c.client).bind(7, id).step()) throw std::runtime_error("keep_copy: no copy made");
     out.copy = {s.text(0), s.whole(1), s.whole(2), s.whole(3), s.text(4)};
     s.run();

@@ -259,8 +259,8 @@ class Store {
   /// Keeps the stored game with the given fields put over it as a version of an account's game,
   /// when its revision is one of the bases, without ever making it current: the copy takes the
   /// next revision, and the stored game, unchanged, is kept again after it as the current one, so
-  /// the newest version is always the game as it is. Both versions are kept at c.now by c.client;
-  /// then pruning and the quota apply as after a save, and never forget the copy. All one step.
+  /// the newest version is always the game as it is. Both versions are kept at c.now by c.client,
+  /// and the game's updated_at is c.now; then pruning and the quota apply as after a save, and never forget the copy. All one step.
   virtual KeepResult keep_copy(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) = 0;
   /// The kept versions of an account's game, newest first; nullopt when the game is not the account's.
   virtual std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) = 0;
