@@ -82,7 +82,7 @@ QCoro::Task<> _use_saved(EditorModel& m) {
                  .arg(status_of(kept)));
     co_return;
   }
-  // Keeping it saved the game back as it was, as a newer revision: the editor's work starts there.
+  // Keeping it moved the game, unchanged, to a newer revision: the editor's work starts there.
   m.doc.base_revision = answered_revision(kept.data);
   if (m.recovery()) {
     m.recovery()->set_base_revision(m.doc.base_revision);
