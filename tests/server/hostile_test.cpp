@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -29,6 +30,7 @@ struct Hostile {
   int status;       // 0: the service closes the connection without an answer
   double within_s;  // from the first byte sent to the answer or the close
   double grows_mb = 64;  // the most the service's resident memory may grow
+  std::function<void(int port)> before = {};  // what others do first, counted in the memory
 };
 
 std::string many_small_keys() {
@@ -63,6 +65,37 @@ RawRequest many_lines(int lines) {
 }
 
 const std::vector<std::string> kJson = {"Content-Type: application/json"};
+
+const std::string kLinkCodeAsk = raw_request("POST", "/api/editor/device", kJson, "{}");
+
+// 60 addresses ask for link codes, 21 times each in a row, more than the 1,000 places would hold:
+// the first 40 get their 20 each, and then the last 200 places are only for addresses with none
+// waiting, so the other 20 get one each. Then 179 new addresses ask twice: one code each, and
+// 999 places are taken.
+void fill_link_codes(int port) {
+  auto ask = [port](const std::string& from) { return raw_exchange(port, {{kLinkCodeAsk}, 0ms, from}); };
+  auto told_when = [](const RawAnswer& a) { return a.status == 429 && a.head.find("Retry-After: ") != std::string::npos; };
+  constexpr int kAddresses = 60;
+  std::vector<int> granted(kAddresses), want(kAddresses, 1);
+  std::fill(want.begin(), want.begin() + 40, 20);
+  int other = 0;
+  for (int a = 0; a < kAddresses; ++a)
+    for (int i = 0; i < 21; ++i) {
+      const RawAnswer answer = ask("127.0.4." + std::to_string(1 + a));
+      if (answer.status == 200) ++granted[size_t(a)];
+      else other += !told_when(answer);
+    }
+  EXPECT_EQ(granted, want) << "codes each address got";
+  EXPECT_EQ(other, 0) << "answers neither a code nor a 429 that says when to come back";
+  int newcomers = 0, again = 0;
+  for (int a = 0; a < 179; ++a) {
+    const std::string from = "127.0.6." + std::to_string(1 + a);
+    newcomers += ask(from).status == 200;
+    again += told_when(ask(from));
+  }
+  EXPECT_EQ(newcomers, 179) << "new addresses that got their code";
+  EXPECT_EQ(again, 179) << "of them refused a second, the kept places being for new addresses";
+}
 
 std::vector<Hostile> table() {
   return {
@@ -153,6 +186,9 @@ std::vector<Hostile> table() {
       {"DeepLists", [] {
          return whole(raw_request("POST", "/api/editor/auth/login", kJson, std::string(100000, '[') + std::string(100000, ']')));
        }, 400, 1.0, 32},
+      // Addresses that keep asking fill every place but those kept: a new address still links.
+      {"LinkCodesFromManyAddresses", [] { return RawRequest{{kLinkCodeAsk}, 0ms, "127.0.5.1"}; }, 200, 1.0, 16,
+       fill_link_codes},
   };
 }
 
@@ -172,6 +208,7 @@ TEST_P(HostileRequests, AreAnsweredPromptly) {
   const RawRequest request = h.make();
   PeakGrowth growth(svc->pid());
   ASSERT_TRUE(growth.ok());
+  if (h.before) h.before(svc->port());
   RawAnswer a = raw_exchange(svc->port(), request);
   EXPECT_EQ(a.status, h.status) << a.head;
   EXPECT_LT(a.seconds, h.within_s);
