@@ -241,13 +241,19 @@ TEST(HostileRequests, TheServicesOwnPagesStillPost) {
   EXPECT_EQ(app.status, 200) << app.head;
 }
 // A crowd of connections from a few loopback addresses, held open while another client asks.
+enum class Asks {
+  never,
+  once,          // each asks once and reads its answer before it falls silent
+  every_second,  // each keeps its connection and asks again every second, in turn, for kAskingRounds
+};
+
 struct Crowd {
   const char* name;
   int sockets;
   int addresses;          // 127.0.1.1 and on
-  bool ask_once;          // each asks once and reads its answer before it falls silent
+  Asks asks;
   int refused;            // how many the service turns away at once, with 503
-  double answer_within_s; // the other client's answer
+  double answer_within_s; // the other client's answer; while the crowd keeps asking, the slowest of several
   double closed_within_s; // from the crowd's last connection until the service closed them all
   double grows_mb;        // the most the service's resident memory may grow
 };
@@ -255,11 +261,51 @@ struct Crowd {
 std::vector<Crowd> crowds() {
   return {
       // The cap per address is 128: the rest are told at once, and others are not held up.
-      {"ManyConnectionsFromOneAddress", 300, 1, false, 172, 0.1, 3.0, 16},
-      {"TwoThousandSilentSockets", 2000, 20, false, 0, 0.1, 3.5, 48},
+      {"ManyConnectionsFromOneAddress", 300, 1, Asks::never, 172, 0.1, 3.0, 16},
+      {"TwoThousandSilentSockets", 2000, 20, Asks::never, 0, 0.1, 3.5, 48},
       // Kept connections that fall silent after an answer are closed after the idle time (1.5 s here).
-      {"SilentKeptConnections", 256, 4, true, 0, 0.1, 3.0, 16},
+      {"SilentKeptConnections", 256, 4, Asks::once, 0, 0.1, 3.0, 16},
+      // Kept connections that keep asking, each a tiny request now and then (every 4 s, say; a
+      // second here), are never idle: they hold their places, and a new client is not held up.
+      {"KeptConnectionsThatKeepAsking", 256, 4, Asks::every_second, 0, 0.1, 3.0, 16},
   };
+}
+
+constexpr int kAskingRounds = 5;
+
+// Every socket asks once a second for kAskingRounds seconds, spread evenly over each second, and
+// reads what comes; the 200s each got.
+std::vector<int> keep_asking(const std::vector<int>& fds, const std::string& ask) {
+  using Clock = std::chrono::steady_clock;
+  const size_t n = fds.size(), total = n * kAskingRounds;
+  const auto step = std::chrono::microseconds(1000000 / n);
+  const auto start = Clock::now(), end = start + 1s * kAskingRounds + 500ms;
+  std::vector<pollfd> polls;
+  for (int fd : fds) polls.push_back({fd, POLLIN, 0});
+  std::vector<std::string> seen(n);
+  size_t sent = 0;
+  for (auto now = start; now < end; now = Clock::now()) {
+    const auto next = sent < total ? start + step * int64_t(sent) : end;
+    if (now >= next && sent < total) {
+      ::send(fds[sent % n], ask.data(), ask.size(), MSG_NOSIGNAL);
+      ++sent;
+      continue;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+    if (::poll(polls.data(), polls.size(), int(wait)) <= 0) continue;
+    for (size_t i = 0; i < n; ++i) {
+      if (!polls[i].revents) continue;
+      char buf[16384];
+      const ssize_t got = ::recv(fds[i], buf, sizeof buf, 0);
+      if (got > 0) seen[i].append(buf, size_t(got));
+      else polls[i].fd = -1;  // closed: poll passes it over from now on
+    }
+  }
+  std::vector<int> answered(n);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t at = seen[i].find("HTTP/1.1 200 "); at != std::string::npos; at = seen[i].find("HTTP/1.1 200 ", at + 1))
+      ++answered[i];
+  return answered;
 }
 
 // Every socket of the crowd until the service closes it; whether its first bytes were a 503.
@@ -328,15 +374,31 @@ TEST_P(HostileCrowds, HoldUpNobodyElse) {
     const int fd = raw_connect(svc->port(), "127.0.1." + std::to_string(1 + i % c.addresses));
     ASSERT_GE(fd, 0) << "socket " << i;
     fds.push_back(fd);
-    if (!c.ask_once) continue;
+    if (c.asks != Asks::once) continue;
     ASSERT_EQ(::send(fd, ask.data(), ask.size(), MSG_NOSIGNAL), ssize_t(ask.size()));
     const std::string answer = raw_read(fd, std::chrono::steady_clock::now() + 5s);
     ASSERT_EQ(answer.compare(0, 12, "HTTP/1.1 200"), 0) << "socket " << i << ": " << answer.substr(0, 200);
   }
   // The first answer also waits while the service takes in the crowd; the next shows what holding it costs.
   EXPECT_EQ(raw_exchange(svc->port(), whole(raw_request("GET", "/link", {}))).status, 200);
-  RawAnswer other = raw_exchange(svc->port(), whole(raw_request("GET", "/link", {})));
-  EXPECT_EQ(other.status, 200);
+  RawAnswer other;
+  if (c.asks == Asks::every_second) {
+    std::vector<int> answered;
+    std::thread crowd([&] { answered = keep_asking(fds, ask); });
+    for (int i = 0; i < 10; ++i) {
+      std::this_thread::sleep_for(400ms);
+      RawAnswer a = raw_exchange(svc->port(), whole(raw_request("GET", "/link", {})));
+      EXPECT_EQ(a.status, 200) << "ask " << i;
+      if (a.seconds >= other.seconds) other = a;
+    }
+    crowd.join();
+    int short_of_answers = 0;
+    for (int got : answered) short_of_answers += got != kAskingRounds;
+    EXPECT_EQ(short_of_answers, 0) << "sockets of the crowd that missed an answer, of " << c.sockets;
+  } else {
+    other = raw_exchange(svc->port(), whole(raw_request("GET", "/link", {})));
+    EXPECT_EQ(other.status, 200);
+  }
   EXPECT_LT(other.seconds, c.answer_within_s) << "the other client waited";
   const Outcome o = watch_until_closed(fds, c.closed_within_s);
   for (int fd : fds) ::close(fd);
