@@ -3,6 +3,7 @@
 #include "server/client_address.h"
 #include "server/crypto.h"
 #include "server/house_kit.h"
+#include "server/http/address_key.h"
 #include "server/http_util.h"
 #include "server/login_rules.h"
 #include "server/request_rules.h"
@@ -122,7 +123,9 @@ std::string Service::client_of(const http::Request& req) const {
   std::string forwarded;
   for (auto [it, end] = req.headers.equal_range("X-Forwarded-For"); it != end; ++it)
     forwarded += (forwarded.empty() ? "" : ",") + it->second;
-  return client_address(req.remote_addr, forwarded, cfg_.trusted_proxies);
+  // Trust is decided on the peer's own address; the limits count the client's key, as the
+  // connection caps do.
+  return http::address_key(client_address(req.remote_addr, forwarded, cfg_.trusted_proxies));
 }
 
 IssuedSession Service::issue_session() const {

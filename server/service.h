@@ -53,7 +53,8 @@ class Service {
   /// Checks a password with constant work for unknown accounts, within the attempt limits (per
   /// email and address, per address, per email), counted in the store so every instance sees them.
   PasswordCheck check_password(const std::string& email, const std::string& password, const std::string& address);
-  /// The client's address of a request, for the limits per address (see client_address.h).
+  /// The client of a request, as the limits per address count it: its address (client_address.h)
+  /// under its key (http/address_key.h).
   std::string client_of(const http::Request& req) const;
   /// Makes new identity and refresh tokens.
   IssuedSession issue_session() const;

@@ -1,5 +1,6 @@
 #include "server/http/server.h"
 
+#include "server/http/address_key.h"
 #include "server/http/session.h"
 
 #include <boost/asio/io_context.hpp>
@@ -17,16 +18,6 @@ namespace {
 constexpr size_t kMaxRefusing = 256;
 constexpr std::chrono::milliseconds kAcceptPause{50};
 constexpr std::chrono::milliseconds kLastWait{1000};
-
-// Connections are counted per address; an IPv6 client holds a whole /64, so that is its address.
-std::string admission_key(const net::ip::address& a) {
-  if (a.is_v4()) return a.to_string();
-  const auto v6 = a.to_v6();
-  if (v6.is_v4_mapped()) return net::ip::make_address_v4(net::ip::v4_mapped, v6).to_string();
-  auto bytes = v6.to_bytes();
-  std::fill(bytes.begin() + 8, bytes.end(), 0);
-  return net::ip::address_v6(bytes).to_string() + "/64";
-}
 
 bool out_of_descriptors(const boost::system::error_code& ec) {
   return ec == net::error::no_descriptors || ec == net::error::no_buffer_space || ec == net::error::no_memory ||
@@ -92,14 +83,15 @@ void Server::Impl::admit(tcp::socket socket) {
   boost::system::error_code ec;
   const auto peer = socket.remote_endpoint(ec);
   if (ec) return;
-  std::string key;
+  std::string address, key;
   bool admitted = false;
   try {
-    key = admission_key(peer.address());
+    address = peer.address().to_string();
+    key = address_key(address);
     admitted = hub.admission.enter(key);
     if (!admitted && hub.refusing >= kMaxRefusing) return;
     if (!admitted) ++hub.refusing;
-    std::make_shared<Session>(std::move(socket), hub, peer.address().to_string(), key, admitted)->start();
+    std::make_shared<Session>(std::move(socket), hub, std::move(address), key, admitted)->start();
   } catch (...) {
     // Out of memory before the connection had a session: it only closes.
     if (admitted) hub.admission.leave(key);

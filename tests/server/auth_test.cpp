@@ -125,6 +125,20 @@ TEST(AuthBehindAProxy, LimitsCountTheAddressATrustedProxySaw) {
   EXPECT_EQ(via("127.0.0.8", "198.51.100.99", "pass word 1"), 429) << "an untrusted peer's header is not believed";
 }
 
+// One subscriber holds a whole IPv6 /64: guesses from its addresses in turn are one client's.
+TEST(AuthBehindAProxy, AnIPv6ClientIsCountedByItsSixtyFour) {
+  ServiceFixture svc({.more_args = {"--trusted-proxy", "127.0.0.7"}});
+  ASSERT_TRUE(svc.add_user("ann@example.com", "pass word 1"));
+  auto from = [&svc](const std::string& client, const std::string& password) {
+    const std::string body = jr::dump(Json{{"email", "ann@example.com"}, {"password", password}});
+    const std::string req = raw_request("POST", kLogin, {"Content-Type: application/json", "X-Forwarded-For: " + client}, body);
+    return raw_exchange(svc.port(), {{req}, {}, "127.0.0.7"}).status;
+  };
+  for (int i = 1; i <= 10; ++i) ASSERT_EQ(from("2001:db8:5:5::" + std::to_string(i), "guess"), 401) << i;
+  EXPECT_EQ(from("2001:db8:5:5:9:9:9:9", "pass word 1"), 429) << "a fresh address of the same /64 is held";
+  EXPECT_EQ(from("2001:db8:5:6::1", "pass word 1"), 200) << "the next /64 is another client";
+}
+
 TEST(AuthExpiry, AnExpiredIdentityTokenIsRefusedAndRefreshHelps) {
   ServiceFixture svc({.token_ttl = 0});
   ASSERT_TRUE(svc.ok());

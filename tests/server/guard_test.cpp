@@ -135,6 +135,22 @@ TEST(Guards, LinkCodesAreCappedPerAddressAndTheRefusalNamesTheWait) {
   EXPECT_EQ(svc.call("POST", "/api/editor/device", Json::object()).status, 200);
 }
 
+// The test machine cannot send from many IPv6 addresses, so they come through a proxy the service trusts.
+TEST(Guards, TheAddressesOfOneIPv6SixtyFourShareTheLinkCodeCap) {
+  ServiceFixture svc({.more_args = {"--trusted-proxy", "127.0.0.9"}});
+  ASSERT_TRUE(svc.ok());
+  auto start_from = [&svc](const std::string& client) {
+    return raw_exchange(svc.port(), {{raw_request("POST", "/api/editor/device", {"Content-Type: application/json",
+                                                  "X-Forwarded-For: " + client}, "{}")}, 0ms, "127.0.0.9"});
+  };
+  for (int i = 1; i <= 20; ++i) ASSERT_EQ(start_from("2001:db8:7:7::" + std::to_string(i)).status, 200) << i;
+  EXPECT_EQ(start_from("2001:db8:7:7:ffff::1").status, 429) << "a new address of the same /64";
+  EXPECT_EQ(start_from("2001:db8:7:8::1").status, 200) << "the next /64";
+  EXPECT_EQ(start_from("::ffff:203.0.113.1").status, 200);
+  for (int i = 0; i < 19; ++i) ASSERT_EQ(start_from("203.0.113.1").status, 200) << i;
+  EXPECT_EQ(start_from("::ffff:203.0.113.1").status, 429) << "an IPv4 address written as IPv6 is that address";
+}
+
 TEST(Guards, TheDatabaseIsForItsOwnerOnly) {
   QTemporaryDir dir;
   const QString db = dir.filePath("fresh/service.db");

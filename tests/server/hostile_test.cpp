@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -29,6 +30,7 @@ struct Hostile {
   int status;       // 0: the service closes the connection without an answer
   double within_s;  // from the first byte sent to the answer or the close
   double grows_mb = 64;  // the most the service's resident memory may grow
+  std::function<void(int port)> before = {};  // what others do first, counted in the memory
 };
 
 std::string many_small_keys() {
@@ -63,6 +65,37 @@ RawRequest many_lines(int lines) {
 }
 
 const std::vector<std::string> kJson = {"Content-Type: application/json"};
+
+const std::string kLinkCodeAsk = raw_request("POST", "/api/editor/device", kJson, "{}");
+
+// 60 addresses ask for link codes, 21 times each in a row, more than the 1,000 places would hold:
+// the first 40 get their 20 each, and then the last 200 places are only for addresses with none
+// waiting, so the other 20 get one each. Then 179 new addresses ask twice: one code each, and
+// 999 places are taken.
+void fill_link_codes(int port) {
+  auto ask = [port](const std::string& from) { return raw_exchange(port, {{kLinkCodeAsk}, 0ms, from}); };
+  auto told_when = [](const RawAnswer& a) { return a.status == 429 && a.head.find("Retry-After: ") != std::string::npos; };
+  constexpr int kAddresses = 60;
+  std::vector<int> granted(kAddresses), want(kAddresses, 1);
+  std::fill(want.begin(), want.begin() + 40, 20);
+  int other = 0;
+  for (int a = 0; a < kAddresses; ++a)
+    for (int i = 0; i < 21; ++i) {
+      const RawAnswer answer = ask("127.0.4." + std::to_string(1 + a));
+      if (answer.status == 200) ++granted[size_t(a)];
+      else other += !told_when(answer);
+    }
+  EXPECT_EQ(granted, want) << "codes each address got";
+  EXPECT_EQ(other, 0) << "answers neither a code nor a 429 that says when to come back";
+  int newcomers = 0, again = 0;
+  for (int a = 0; a < 179; ++a) {
+    const std::string from = "127.0.6." + std::to_string(1 + a);
+    newcomers += ask(from).status == 200;
+    again += told_when(ask(from));
+  }
+  EXPECT_EQ(newcomers, 179) << "new addresses that got their code";
+  EXPECT_EQ(again, 179) << "of them refused a second, the kept places being for new addresses";
+}
 
 std::vector<Hostile> table() {
   return {
@@ -153,6 +186,9 @@ std::vector<Hostile> table() {
       {"DeepLists", [] {
          return whole(raw_request("POST", "/api/editor/auth/login", kJson, std::string(100000, '[') + std::string(100000, ']')));
        }, 400, 1.0, 32},
+      // Addresses that keep asking fill every place but those kept: a new address still links.
+      {"LinkCodesFromManyAddresses", [] { return RawRequest{{kLinkCodeAsk}, 0ms, "127.0.5.1"}; }, 200, 1.0, 16,
+       fill_link_codes},
   };
 }
 
@@ -172,6 +208,7 @@ TEST_P(HostileRequests, AreAnsweredPromptly) {
   const RawRequest request = h.make();
   PeakGrowth growth(svc->pid());
   ASSERT_TRUE(growth.ok());
+  if (h.before) h.before(svc->port());
   RawAnswer a = raw_exchange(svc->port(), request);
   EXPECT_EQ(a.status, h.status) << a.head;
   EXPECT_LT(a.seconds, h.within_s);
@@ -204,13 +241,19 @@ TEST(HostileRequests, TheServicesOwnPagesStillPost) {
   EXPECT_EQ(app.status, 200) << app.head;
 }
 // A crowd of connections from a few loopback addresses, held open while another client asks.
+enum class Asks {
+  never,
+  once,          // each asks once and reads its answer before it falls silent
+  every_second,  // each keeps its connection and asks again every second, in turn, for kAskingRounds
+};
+
 struct Crowd {
   const char* name;
   int sockets;
   int addresses;          // 127.0.1.1 and on
-  bool ask_once;          // each asks once and reads its answer before it falls silent
+  Asks asks;
   int refused;            // how many the service turns away at once, with 503
-  double answer_within_s; // the other client's answer
+  double answer_within_s; // the other client's answer; while the crowd keeps asking, the slowest of several
   double closed_within_s; // from the crowd's last connection until the service closed them all
   double grows_mb;        // the most the service's resident memory may grow
 };
@@ -218,11 +261,51 @@ struct Crowd {
 std::vector<Crowd> crowds() {
   return {
       // The cap per address is 128: the rest are told at once, and others are not held up.
-      {"ManyConnectionsFromOneAddress", 300, 1, false, 172, 0.1, 3.0, 16},
-      {"TwoThousandSilentSockets", 2000, 20, false, 0, 0.1, 3.5, 48},
+      {"ManyConnectionsFromOneAddress", 300, 1, Asks::never, 172, 0.1, 3.0, 16},
+      {"TwoThousandSilentSockets", 2000, 20, Asks::never, 0, 0.1, 3.5, 48},
       // Kept connections that fall silent after an answer are closed after the idle time (1.5 s here).
-      {"SilentKeptConnections", 256, 4, true, 0, 0.1, 3.0, 16},
+      {"SilentKeptConnections", 256, 4, Asks::once, 0, 0.1, 3.0, 16},
+      // Kept connections that keep asking, each a tiny request now and then (every 4 s, say; a
+      // second here), are never idle: they hold their places, and a new client is not held up.
+      {"KeptConnectionsThatKeepAsking", 256, 4, Asks::every_second, 0, 0.1, 3.0, 16},
   };
+}
+
+constexpr int kAskingRounds = 5;
+
+// Every socket asks once a second for kAskingRounds seconds, spread evenly over each second, and
+// reads what comes; the 200s each got.
+std::vector<int> keep_asking(const std::vector<int>& fds, const std::string& ask) {
+  using Clock = std::chrono::steady_clock;
+  const size_t n = fds.size(), total = n * kAskingRounds;
+  const auto step = std::chrono::microseconds(1000000 / n);
+  const auto start = Clock::now(), end = start + 1s * kAskingRounds + 500ms;
+  std::vector<pollfd> polls;
+  for (int fd : fds) polls.push_back({fd, POLLIN, 0});
+  std::vector<std::string> seen(n);
+  size_t sent = 0;
+  for (auto now = start; now < end; now = Clock::now()) {
+    const auto next = sent < total ? start + step * int64_t(sent) : end;
+    if (now >= next && sent < total) {
+      ::send(fds[sent % n], ask.data(), ask.size(), MSG_NOSIGNAL);
+      ++sent;
+      continue;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+    if (::poll(polls.data(), polls.size(), int(wait)) <= 0) continue;
+    for (size_t i = 0; i < n; ++i) {
+      if (!polls[i].revents) continue;
+      char buf[16384];
+      const ssize_t got = ::recv(fds[i], buf, sizeof buf, 0);
+      if (got > 0) seen[i].append(buf, size_t(got));
+      else polls[i].fd = -1;  // closed: poll passes it over from now on
+    }
+  }
+  std::vector<int> answered(n);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t at = seen[i].find("HTTP/1.1 200 "); at != std::string::npos; at = seen[i].find("HTTP/1.1 200 ", at + 1))
+      ++answered[i];
+  return answered;
 }
 
 // Every socket of the crowd until the service closes it; whether its first bytes were a 503.
@@ -291,15 +374,31 @@ TEST_P(HostileCrowds, HoldUpNobodyElse) {
     const int fd = raw_connect(svc->port(), "127.0.1." + std::to_string(1 + i % c.addresses));
     ASSERT_GE(fd, 0) << "socket " << i;
     fds.push_back(fd);
-    if (!c.ask_once) continue;
+    if (c.asks != Asks::once) continue;
     ASSERT_EQ(::send(fd, ask.data(), ask.size(), MSG_NOSIGNAL), ssize_t(ask.size()));
     const std::string answer = raw_read(fd, std::chrono::steady_clock::now() + 5s);
     ASSERT_EQ(answer.compare(0, 12, "HTTP/1.1 200"), 0) << "socket " << i << ": " << answer.substr(0, 200);
   }
   // The first answer also waits while the service takes in the crowd; the next shows what holding it costs.
   EXPECT_EQ(raw_exchange(svc->port(), whole(raw_request("GET", "/link", {}))).status, 200);
-  RawAnswer other = raw_exchange(svc->port(), whole(raw_request("GET", "/link", {})));
-  EXPECT_EQ(other.status, 200);
+  RawAnswer other;
+  if (c.asks == Asks::every_second) {
+    std::vector<int> answered;
+    std::thread crowd([&] { answered = keep_asking(fds, ask); });
+    for (int i = 0; i < 10; ++i) {
+      std::this_thread::sleep_for(400ms);
+      RawAnswer a = raw_exchange(svc->port(), whole(raw_request("GET", "/link", {})));
+      EXPECT_EQ(a.status, 200) << "ask " << i;
+      if (a.seconds >= other.seconds) other = a;
+    }
+    crowd.join();
+    int short_of_answers = 0;
+    for (int got : answered) short_of_answers += got != kAskingRounds;
+    EXPECT_EQ(short_of_answers, 0) << "sockets of the crowd that missed an answer, of " << c.sockets;
+  } else {
+    other = raw_exchange(svc->port(), whole(raw_request("GET", "/link", {})));
+    EXPECT_EQ(other.status, 200);
+  }
   EXPECT_LT(other.seconds, c.answer_within_s) << "the other client waited";
   const Outcome o = watch_until_closed(fds, c.closed_within_s);
   for (int fd : fds) ::close(fd);

@@ -1,4 +1,5 @@
-// The HTTP layer's own parts: decoding, routing, failing handlers, connection caps, answer heads.
+// The HTTP layer's own parts: decoding, routing, failing handlers, connection caps, address keys, answer heads.
+#include "server/http/address_key.h"
 #include "server/http/admission.h"
 #include "server/http/router.h"
 #include "server/http/wire.h"
@@ -119,6 +120,34 @@ TEST(HttpParts, ConnectionsAreCappedInAllAndPerAddress) {
   EXPECT_EQ(a.open(), 3u);
   a.leave("nobody");
   EXPECT_EQ(a.open(), 3u) << "a place never taken is not given back";
+}
+
+struct Keyed {
+  const char* address;
+  const char* key;
+};
+
+TEST(HttpParts, AnAddressCountsUnderItsClientsKey) {
+  for (const Keyed& k : {
+           Keyed{"198.51.100.7", "198.51.100.7"},
+           Keyed{"127.0.0.1", "127.0.0.1"},
+           Keyed{"2001:db8:1:2::a", "2001:db8:1:2::/64"},
+           Keyed{"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+           Keyed{"2001:DB8:1:2:0:0:0:b", "2001:db8:1:2::/64"},
+           Keyed{"2001:db8:1:3::a", "2001:db8:1:3::/64"},
+           Keyed{"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+           Keyed{"fe80::1%eth0", "fe80::/64"},
+           Keyed{"::1", "::/64"},
+           Keyed{"::ffff:198.51.100.7", "198.51.100.7"},
+           Keyed{"::ffff:c633:6407", "198.51.100.7"},
+           Keyed{"not an address", "not an address"},
+           Keyed{"", ""},
+       })
+    EXPECT_EQ(http::address_key(k.address), k.key) << k.address;
+  // One /64 is one client; the next /64, and the addresses of one /48 outside it, are others.
+  EXPECT_EQ(http::address_key("2001:db8:1:2::1"), http::address_key("2001:db8:1:2:a:b:c:d"));
+  EXPECT_NE(http::address_key("2001:db8:1:2::1"), http::address_key("2001:db8:1:3::1"));
+  EXPECT_NE(http::address_key("198.51.100.7"), http::address_key("198.51.100.8")) << "IPv4 as it is";
 }
 
 struct Head {
