@@ -77,6 +77,8 @@ void on_shelf(benchmark::State& state, Json payload, const std::function<void(Ed
 }
 
 void chip_again(EditorModel& m, int) { shelf::press_chip(m, QStringLiteral("all")); }
+// Another chip each press: the row's cards change, so the row is made again.
+void chip_switch(EditorModel& m, int i) { shelf::press_chip(m, QString::fromLatin1(i % 2 ? "launcher" : "all")); }
 void whole_rebuild(EditorModel& m, int) { m.note(Aspect::Shelf); }
 // Two cards in turn, so every press moves the active mark.
 void object_press(EditorModel& m, int i) { shelf::choose_object(m, QString::fromLatin1(i % 2 ? "thing10" : "thing20")); }
@@ -99,6 +101,8 @@ struct Site {
 };
 
 void BM_ChipPressAgain200(benchmark::State& s) { on_shelf(s, two_hundred_cards(), chip_again); }
+void BM_ChipSwitch200(benchmark::State& s) { on_shelf(s, two_hundred_cards(), chip_switch); }
+void BM_ChipSwitch1000(benchmark::State& s) { on_shelf(s, thousand_placeables("char"), chip_switch); }
 void BM_CardPress200(benchmark::State& s) { on_shelf(s, two_hundred_cards(), object_press); }
 void BM_CardPress1000(benchmark::State& s) { on_shelf(s, thousand_placeables("char"), placeable_press); }
 void BM_SwatchAndCard200(benchmark::State& s) { on_shelf(s, two_hundred_cards(), swatch_and_card); }
@@ -117,9 +121,20 @@ void BM_Rebuild1000Failed(benchmark::State& s) {
 void BM_FirstBuild1000(benchmark::State& s) {
   on_shelf(s, thousand_placeables(""), whole_rebuild, [](EditorModel& m) { m.textures->clear(); });
 }
+// Every name new to the shelf (a game just opened): each card's width is measured from its texts.
+void BM_Rebuild1000NewNames(benchmark::State& s) {
+  int round = 0;
+  on_shelf(s, thousand_placeables("char"), whole_rebuild, [&round](EditorModel& m) {
+    ++round;
+    for (size_t i = 0; i < m.doc.placeables.size(); ++i)
+      m.doc.placeables[i]["name"] = "Asset " + std::to_string(i) + ", round " + std::to_string(round);
+  });
+}
 }  // namespace
 
 BENCHMARK(BM_ChipPressAgain200)->Name("shelf/chip_again/200")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChipSwitch200)->Name("shelf/chip_switch/200")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChipSwitch1000)->Name("shelf/chip_switch/1000")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardPress200)->Name("shelf/card_press/200")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardPress1000)->Name("shelf/card_press/1000")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwatchAndCard200)->Name("shelf/swatch_and_card/200")->Unit(benchmark::kMillisecond);
@@ -128,6 +143,7 @@ BENCHMARK(BM_Rebuild1000Cached)->Name("shelf/rebuild/1000/cached")->Unit(benchma
 BENCHMARK(BM_Rebuild1000Pending)->Name("shelf/rebuild/1000/pending")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rebuild1000Failed)->Name("shelf/rebuild/1000/failed")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstBuild1000)->Name("shelf/first_build/1000")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild1000NewNames)->Name("shelf/rebuild/1000/new_names")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

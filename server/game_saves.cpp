@@ -14,11 +14,16 @@ std::vector<std::string> header_lines(const http::Request& req, const char* name
   return out;
 }
 
-SaveContext context_of(const http::Request& req, std::vector<int64_t> bases) {
+// A save under the history's rules, unless it keeps all (a restore forgets no version).
+SaveContext context_of(Service& s, const http::Request& req, std::vector<int64_t> bases, bool keep_all) {
   SaveContext c;
   c.base_revisions = std::move(bases);
   c.now = now_ms();
   c.client = client_label(req.get_header_value("User-Agent"));
+  if (!keep_all) {
+    c.prune = [now = c.now](const std::vector<VersionInfo>& all) { return versions_to_drop(all, now); };
+    c.account_quota = s.config().history_quota_bytes;
+  }
   return c;
 }
 
@@ -61,11 +66,7 @@ void save_and_answer(Service& s, const http::Request& req, http::Response& res, 
   const IfMatch m = parse_if_match(header_lines(req, "If-Match"));
   if (m.kind == IfMatch::Kind::Malformed)
     return send_error(res, 400, "If-Match must be \"*\" or the quoted revision the game was opened at");
-  SaveContext c = context_of(req, m.revisions);
-  if (!keep_all) {
-    c.prune = [now = c.now](const std::vector<VersionInfo>& all) { return versions_to_drop(all, now); };
-    c.account_quota = s.config().history_quota_bytes;
-  }
+  SaveContext c = context_of(s, req, m.revisions, keep_all);
   SaveResult r = s.store().save_game(user, game_id, u, c);
   if (r.outcome == SaveResult::Outcome::Changed && holds_a_base(s, user, game_id, m.revisions)) {
     c.base_revisions = {r.revision};  // lands only if nothing else came in between
@@ -85,26 +86,14 @@ void save_and_answer(Service& s, const http::Request& req, http::Response& res, 
 
 void keep_and_answer(Service& s, const http::Request& req, http::Response& res, int64_t user,
                      const std::string& game_id, const GameUpdate& u) {
-  // Another save may land between reading the game and keeping the copy: read it again then.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const auto stored = s.store().game(user, game_id);
-    if (!stored) return send_error(res, 404, "no such game");
-    SaveContext c = context_of(req, {stored->revision});
-    const SaveResult kept = s.store().save_game(user, game_id, u, c);
-    if (kept.outcome == SaveResult::Outcome::NotFound) return send_error(res, 404, "no such game");
-    if (kept.outcome == SaveResult::Outcome::Changed) continue;
-    // The game as it was stored becomes current again; a save that came in meanwhile is newer
-    // still and stays current.
-    c.base_revisions = {kept.revision};
-    const SaveResult back =
-        s.store().save_game(user, game_id, {stored->name, stored->def, stored->studio, stored->template_id}, c);
-    const int64_t current = back.revision;
-    Json version = {{"revision", kept.revision}};
-    if (const auto all = s.store().versions(user, game_id))
-      for (const VersionInfo& v : *all)
-        if (v.revision == kept.revision) version = info_of(v);
-    res.set_header("ETag", etag_of(current));
-    return send_json(res, 200, {{"ok", true}, {"version", version}, {"revision", current}});
+  // Any base: the store keeps the copy over the game as it finds it, and a save that lands first
+  // stays current just as one that lands after.
+  const KeepResult kept = s.store().keep_copy(user, game_id, u, context_of(s, req, {}, false));
+  switch (kept.outcome) {
+    case SaveResult::Outcome::NotFound: return send_error(res, 404, "no such game");
+    case SaveResult::Outcome::Changed: return send_error(res, 409, "This game was changed elsewhere since you opened it.");
+    case SaveResult::Outcome::Ok: break;
   }
-  send_error(res, 409, "This game was changed elsewhere since you opened it.");
+  res.set_header("ETag", etag_of(kept.revision));
+  send_json(res, 200, {{"ok", true}, {"version", info_of(kept.copy)}, {"revision", kept.revision}});
 }

@@ -13,8 +13,8 @@ std::optional<GameUpdate> read_save_body(const Json& body, std::string& error);
 void save_and_answer(Service& s, const http::Request& req, http::Response& res, int64_t user,
                      const std::string& game_id, const GameUpdate& u, bool keep_all = false);
 
-/// Keeps u in the game's version history while the game stays as it is stored: u is saved as a
-/// version, then the stored state is saved back as the current one. Answers 200 with the kept
-/// version and the game's revision, or 404.
+/// Keeps u in the game's version history while the game stays as it is stored, in one store step
+/// under the history's rules. Answers 200 with the kept version and the game's revision (and
+/// ETag), or 404.
 void keep_and_answer(Service& s, const http::Request& req, http::Response& res, int64_t user,
                      const std::string& game_id, const GameUpdate& u);

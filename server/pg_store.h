@@ -40,6 +40,7 @@ class PgStore final : public Store {
   std::optional<int64_t> game_revision(int64_t owner, const std::string& id) override;
   void add_game(int64_t user_id, const Game& g) override;
   SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) override;
+  KeepResult keep_copy(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) override;
   std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) override;
   std::optional<Version> version(int64_t user_id, const std::string& game_id, const std::string& version_id) override;
 
@@ -67,8 +68,13 @@ class PgStore final : public Store {
   void grant(PgConn& c, int64_t user_id, const std::string& asset_id, bool from_store);
   void keep_version(PgConn& c, const std::string& game_id, int64_t now, const std::string& client);
   std::vector<VersionInfo> version_list(PgConn& c, const std::string& game_id);
-  void forget_versions(PgConn& c, const std::string& game_id, const HistoryPruning& prune);
-  void trim_history(PgConn& c, int64_t user_id, int64_t quota);
+  /// The game's revision, its row locked for the transaction; nullopt when it is not the account's.
+  std::optional<int64_t> locked_revision(PgConn& c, int64_t user_id, const std::string& id);
+  /// What the history keeps after a save (sc's pruning and quota), never forgetting spare.
+  void apply_history_rules(PgConn& c, int64_t user_id, const std::string& game_id, const SaveContext& sc,
+                           const std::string& spare);
+  void forget_versions(PgConn& c, const std::string& game_id, const HistoryPruning& prune, const std::string& spare);
+  void trim_history(PgConn& c, int64_t user_id, int64_t quota, const std::string& spare);
 
   PgPool pool_;
 };

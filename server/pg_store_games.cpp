@@ -1,8 +1,6 @@
 // Games and their kept versions in the PostgreSQL store.
 #include "server/pg_store.h"
 
-#include <algorithm>
-
 namespace {
 const char* kGameCols = "id, name, template, def, studio, palette, published, updated_at, revision";
 const char* kInfoCols = "id, revision, saved_at, size, client";
@@ -65,23 +63,50 @@ void PgStore::add_game(int64_t user_id, const Game& g) {
   });
 }
 
+std::optional<int64_t> PgStore::locked_revision(PgConn& conn, int64_t user_id, const std::string& id) {
+  // The row lock holds off any other save of this game until this one commits.
+  PgResult at = conn.run("SELECT revision FROM games WHERE id = $1 AND owner_id = $2 FOR UPDATE",
+                         PgParams().add(id).add(user_id));
+  if (at.rows() == 0) return std::nullopt;
+  return at.whole(0, 0);
+}
+
 SaveResult PgStore::save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) {
   using O = SaveResult::Outcome;
   return write([&](PgConn& conn) -> SaveResult {
-    // The row lock holds off any other save of this game until this one commits.
-    PgResult at = conn.run("SELECT revision FROM games WHERE id = $1 AND owner_id = $2 FOR UPDATE",
-                           PgParams().add(id).add(user_id));
-    if (at.rows() == 0) return {O::NotFound};
-    const int64_t stored = at.whole(0, 0);
-    const auto& bases = c.base_revisions;
-    if (!bases.empty() && std::find(bases.begin(), bases.end(), stored) == bases.end()) return {O::Changed, stored};
+    const std::optional<int64_t> stored = locked_revision(conn, user_id, id);
+    if (!stored) return {O::NotFound};
+    if (!lands_on(c.base_revisions, *stored)) return {O::Changed, *stored};
     conn.run("UPDATE games SET name = COALESCE($1, name), def = COALESCE($2, def), studio = COALESCE($3, studio), "
              "template = COALESCE($4, template), updated_at = $5, revision = revision + 1 WHERE id = $6",
              PgParams().add(u.name).add(u.def).add(u.studio).add(u.template_id).add(c.now).add(id));
     keep_version(conn, id, c.now, c.client);
-    if (c.prune) forget_versions(conn, id, c.prune);
-    if (c.account_quota > 0) trim_history(conn, user_id, c.account_quota);
-    return {O::Ok, stored + 1};
+    apply_history_rules(conn, user_id, id, c, "");
+    return {O::Ok, *stored + 1};
+  });
+}
+
+KeepResult PgStore::keep_copy(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) {
+  using O = SaveResult::Outcome;
+  return write([&](PgConn& conn) -> KeepResult {
+    const std::optional<int64_t> stored = locked_revision(conn, user_id, id);
+    if (!stored) return {O::NotFound};
+    if (!lands_on(c.base_revisions, *stored)) return {O::Changed, *stored};
+    // Made from the stored row as this step sees it; a NULL parameter keeps the stored column.
+    PgResult copy = conn.run(
+        "INSERT INTO versions(id, game_id, owner_id, revision, saved_at, size, client, name, template, def, studio) "
+        "SELECT replace(gen_random_uuid()::text, '-', ''), id, owner_id, revision + 1, $5, "
+        "octet_length(COALESCE($2, def)) + octet_length(COALESCE($3, studio)), $6, "
+        "COALESCE($1, name), COALESCE($4, template), COALESCE($2, def), COALESCE($3, studio) "
+        "FROM games WHERE id = $7 RETURNING " + std::string(kInfoCols),
+        PgParams().add(u.name).add(u.def).add(u.studio).add(u.template_id).add(c.now).add(c.client).add(id));
+    if (copy.rows() != 1) throw std::runtime_error("keep_copy: no copy made");
+    KeepResult out{O::Ok, *stored + 2, read_info(copy, 0)};
+    // The game stays as it is, one revision past the copy, so the newest version is the current one.
+    conn.run("UPDATE games SET updated_at = $1, revision = revision + 2 WHERE id = $2", PgParams().add(c.now).add(id));
+    keep_version(conn, id, c.now, c.client);
+    apply_history_rules(conn, user_id, id, c, out.copy.id);
+    return out;
   });
 }
 
@@ -101,21 +126,29 @@ std::vector<VersionInfo> PgStore::version_list(PgConn& c, const std::string& gam
   return out;
 }
 
-void PgStore::forget_versions(PgConn& c, const std::string& game_id, const HistoryPruning& prune) {
-  for (const std::string& id : prune(version_list(c, game_id)))
-    c.run("DELETE FROM versions WHERE id = $1 AND game_id = $2 "
-          "AND revision <> (SELECT revision FROM games WHERE id = $2)",
-          PgParams().add(id).add(game_id));
+void PgStore::apply_history_rules(PgConn& c, int64_t user_id, const std::string& game_id, const SaveContext& sc,
+                                  const std::string& spare) {
+  if (sc.prune) forget_versions(c, game_id, sc.prune, spare);
+  if (sc.account_quota > 0) trim_history(c, user_id, sc.account_quota, spare);
 }
 
-void PgStore::trim_history(PgConn& c, int64_t user_id, int64_t quota) {
+void PgStore::forget_versions(PgConn& c, const std::string& game_id, const HistoryPruning& prune,
+                              const std::string& spare) {
+  for (const std::string& id : prune(version_list(c, game_id)))
+    c.run("DELETE FROM versions WHERE id = $1 AND game_id = $2 AND id <> $3 "
+          "AND revision <> (SELECT revision FROM games WHERE id = $2)",
+          PgParams().add(id).add(game_id).add(spare));
+}
+
+void PgStore::trim_history(PgConn& c, int64_t user_id, int64_t quota, const std::string& spare) {
   PgResult total = c.run("SELECT COALESCE(SUM(size), 0) FROM versions WHERE owner_id = $1", PgParams().add(user_id));
   int64_t bytes = total.whole(0, 0);
   // A few of the oldest at a time: a save usually pushes out one or two, not the whole history.
   while (bytes > quota) {
     PgResult old = c.run("SELECT v.id, v.size FROM versions v JOIN games g ON g.id = v.game_id "
-                         "WHERE v.owner_id = $1 AND v.revision <> g.revision ORDER BY v.saved_at, v.revision LIMIT 16",
-                         PgParams().add(user_id));
+                         "WHERE v.owner_id = $1 AND v.revision <> g.revision AND v.id <> $2 "
+                         "ORDER BY v.saved_at, v.revision LIMIT 16",
+                         PgParams().add(user_id).add(spare));
     if (old.rows() == 0) return;
     for (int i = 0; i < old.rows() && bytes > quota; ++i) {
       c.run("DELETE FROM versions WHERE id = $1", PgParams().add(old.text(i, 0)));

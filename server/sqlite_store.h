@@ -39,6 +39,7 @@ class SqliteStore final : public Store {
   std::optional<int64_t> game_revision(int64_t owner, const std::string& id) override;
   void add_game(int64_t user_id, const Game& g) override;
   SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) override;
+  KeepResult keep_copy(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) override;
   std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) override;
   std::optional<Version> version(int64_t user_id, const std::string& game_id, const std::string& version_id) override;
 
@@ -61,8 +62,12 @@ class SqliteStore final : public Store {
   /// Keeps the game's current state as a version (inside a write).
   void keep_version(const std::string& game_id, int64_t now, const std::string& client);
   std::vector<VersionInfo> version_list(Db& db, const std::string& game_id);
-  void forget_versions(const std::string& game_id, const HistoryPruning& prune);
-  void trim_history(int64_t user_id, int64_t quota);
+  /// The game's revision while a write holds it; nullopt when it is not the account's.
+  std::optional<int64_t> stored_revision(int64_t user_id, const std::string& id);
+  /// What the history keeps after a save (c's pruning and quota), never forgetting spare.
+  void apply_history_rules(int64_t user_id, const std::string& game_id, const SaveContext& c, const std::string& spare);
+  void forget_versions(const std::string& game_id, const HistoryPruning& prune, const std::string& spare);
+  void trim_history(int64_t user_id, int64_t quota, const std::string& spare);
   void insert_asset(int64_t user_id, const Asset& a);
   bool owns_game(int64_t user_id, const std::string& id);
   bool owns_asset(int64_t user_id, const std::string& asset_id);

@@ -1,14 +1,19 @@
 // Games and assets of the SQLite store.
 #include "server/sqlite_store.h"
 
-#include <algorithm>
-
 namespace {
 const char* kGameCols = "id, name, template, def, studio, palette, published, updated_at, revision";
 
 Game read_game(const Stmt& s) {
   return Game{s.text(0), s.text(1), s.text(2),         s.text(3), s.text(4),
               s.text(5), s.whole(6) != 0, s.whole(7), s.whole(8)};
+}
+
+// The fields of u as parameters 1 to 4 (name, def, studio, template); an absent one stays NULL.
+void bind_fields(Stmt& s, const GameUpdate& u) {
+  const std::optional<std::string>* fields[] = {&u.name, &u.def, &u.studio, &u.template_id};
+  for (int i = 0; i < 4; ++i)
+    if (*fields[i]) s.bind(i + 1, **fields[i]);
 }
 }  // namespace
 
@@ -57,28 +62,59 @@ void SqliteStore::add_game(int64_t user_id, const Game& g) {
   tx.commit();
 }
 
+std::optional<int64_t> SqliteStore::stored_revision(int64_t user_id, const std::string& id) {
+  Stmt at(db_, "SELECT revision FROM games WHERE id = ?1 AND owner_id = ?2");
+  if (!at.bind(1, id).bind(2, user_id).step()) return std::nullopt;
+  return at.whole(0);
+}
+
 SaveResult SqliteStore::save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) {
   using O = SaveResult::Outcome;
   auto lock = write_lock();
   Tx tx(db_);
-  Stmt at(db_, "SELECT revision FROM games WHERE id = ?1 AND owner_id = ?2");
-  if (!at.bind(1, id).bind(2, user_id).step()) return {O::NotFound};
-  const int64_t stored = at.whole(0);
-  const auto& bases = c.base_revisions;
-  if (!bases.empty() && std::find(bases.begin(), bases.end(), stored) == bases.end()) return {O::Changed, stored};
+  const std::optional<int64_t> stored = stored_revision(user_id, id);
+  if (!stored) return {O::NotFound};
+  if (!lands_on(c.base_revisions, *stored)) return {O::Changed, *stored};
   // A NULL parameter keeps the stored column.
   Stmt s(db_,
          "UPDATE games SET name = COALESCE(?1, name), def = COALESCE(?2, def), studio = COALESCE(?3, studio), "
          "template = COALESCE(?4, template), updated_at = ?5, revision = revision + 1 WHERE id = ?6");
-  const std::optional<std::string>* fields[] = {&u.name, &u.def, &u.studio, &u.template_id};
-  for (int i = 0; i < 4; ++i)
-    if (*fields[i]) s.bind(i + 1, **fields[i]);
+  bind_fields(s, u);
   s.bind(5, c.now).bind(6, id).run();
   keep_version(id, c.now, c.client);
-  if (c.prune) forget_versions(id, c.prune);
-  if (c.account_quota > 0) trim_history(user_id, c.account_quota);
+  apply_history_rules(user_id, id, c, "");
   tx.commit();
-  return {O::Ok, stored + 1};
+  return {O::Ok, *stored + 1};
+}
+
+KeepResult SqliteStore::keep_copy(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) {
+  using O = SaveResult::Outcome;
+  auto lock = write_lock();
+  Tx tx(db_);
+  const std::optional<int64_t> stored = stored_revision(user_id, id);
+  if (!stored) return {O::NotFound};
+  if (!lands_on(c.base_revisions, *stored)) return {O::Changed, *stored};
+  KeepResult out{O::Ok, *stored + 2, {}};
+  {
+    // Made from the stored row as this step sees it; a NULL parameter keeps the stored column.
+    Stmt s(db_,
+           "INSERT INTO versions(id, game_id, owner_id, revision, saved_at, size, client, name, template, def, studio) "
+           "SELECT lower(hex(randomblob(16))), id, owner_id, revision + 1, ?5, "
+           "length(CAST(COALESCE(?2, def) AS BLOB)) + length(CAST(COALESCE(?3, studio) AS BLOB)), ?6, "
+           "COALESCE(?1, name), COALESCE(?4, template), COALESCE(?2, def), COALESCE(?3, studio) "
+           "FROM games WHERE id = ?7 RETURNING id, revision, saved_at, size, client");
+    bind_fields(s, u);
+    if (!s.bind(5, c.now).bind(6, c.client).bind(7, id).step()) throw std::runtime_error("keep_copy: no copy made");
+    out.copy = {s.text(0), s.whole(1), s.whole(2), s.whole(3), s.text(4)};
+    s.run();
+  }
+  // The game stays as it is, one revision past the copy, so the newest version is the current one.
+  Stmt moved(db_, "UPDATE games SET updated_at = ?1, revision = revision + 2 WHERE id = ?2");
+  moved.bind(1, c.now).bind(2, id).run();
+  keep_version(id, c.now, c.client);
+  apply_history_rules(user_id, id, c, out.copy.id);
+  tx.commit();
+  return out;
 }
 
 void SqliteStore::insert_asset(int64_t user_id, const Asset& a) {

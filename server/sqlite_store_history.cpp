@@ -25,17 +25,23 @@ std::vector<VersionInfo> SqliteStore::version_list(Db& db, const std::string& ga
   return out;
 }
 
-void SqliteStore::forget_versions(const std::string& game_id, const HistoryPruning& prune) {
+void SqliteStore::apply_history_rules(int64_t user_id, const std::string& game_id, const SaveContext& c,
+                                      const std::string& spare) {
+  if (c.prune) forget_versions(game_id, c.prune, spare);
+  if (c.account_quota > 0) trim_history(user_id, c.account_quota, spare);
+}
+
+void SqliteStore::forget_versions(const std::string& game_id, const HistoryPruning& prune, const std::string& spare) {
   const std::vector<VersionInfo> all = version_list(db_, game_id);
   for (const std::string& id : prune(all)) {
     Stmt d(db_,
-           "DELETE FROM versions WHERE id = ?1 AND game_id = ?2 "
+           "DELETE FROM versions WHERE id = ?1 AND game_id = ?2 AND id <> ?3 "
            "AND revision <> (SELECT revision FROM games WHERE id = ?2)");
-    d.bind(1, id).bind(2, game_id).run();
+    d.bind(1, id).bind(2, game_id).bind(3, spare).run();
   }
 }
 
-void SqliteStore::trim_history(int64_t user_id, int64_t quota) {
+void SqliteStore::trim_history(int64_t user_id, int64_t quota, const std::string& spare) {
   Stmt total(db_, "SELECT COALESCE(SUM(size), 0) FROM versions WHERE owner_id = ?1");
   int64_t bytes = total.bind(1, user_id).step() ? total.whole(0) : 0;
   // A few of the oldest at a time: a save usually pushes out one or two, not the whole history.
@@ -44,8 +50,9 @@ void SqliteStore::trim_history(int64_t user_id, int64_t quota) {
     {
       Stmt old(db_,
                "SELECT v.id, v.size FROM versions v JOIN games g ON g.id = v.game_id "
-               "WHERE v.owner_id = ?1 AND v.revision <> g.revision ORDER BY v.saved_at, v.revision LIMIT 16");
-      old.bind(1, user_id);
+               "WHERE v.owner_id = ?1 AND v.revision <> g.revision AND v.id <> ?2 "
+               "ORDER BY v.saved_at, v.revision LIMIT 16");
+      old.bind(1, user_id).bind(2, spare);
       while (old.step()) oldest.emplace_back(old.text(0), old.whole(1));
     }
     if (oldest.empty()) return;

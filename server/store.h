@@ -3,6 +3,7 @@
 // shares, caps, ages, limits) live in the service and reach a transaction as a decision callback
 // that the store calls with what it read, under the transaction's locks.
 // Every method is safe to call from many request threads at once and is atomic on its own.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -129,10 +130,23 @@ struct SaveContext {
   int64_t account_quota = 0;  // bytes of versions an account keeps; 0: no bound
 };
 
+/// Whether a write on a game stored at revision may go ahead under bases (empty: any).
+inline bool lands_on(const std::vector<int64_t>& bases, int64_t revision) {
+  return bases.empty() || std::find(bases.begin(), bases.end(), revision) != bases.end();
+}
+
 /// A save: Ok with the new revision; NotFound; Changed with the stored revision (nothing written).
 struct SaveResult {
   enum class Outcome { Ok, NotFound, Changed } outcome = Outcome::NotFound;
   int64_t revision = 0;
+};
+
+/// A copy kept in a game's history: Ok with the game's new revision and the copy's version;
+/// NotFound; Changed with the stored revision (nothing written).
+struct KeepResult {
+  SaveResult::Outcome outcome = SaveResult::Outcome::NotFound;
+  int64_t revision = 0;
+  VersionInfo copy;
 };
 
 /// A sprite image held for an account; frames are PNG bytes.
@@ -242,6 +256,12 @@ class Store {
   /// versions prune names and, while the account's versions exceed its quota, the oldest version
   /// that is no game's current one. All one step.
   virtual SaveResult save_game(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) = 0;
+  /// Keeps the stored game with the given fields put over it as a version of an account's game,
+  /// when its revision is one of the bases, without ever making it current: the copy takes the
+  /// next revision, and the stored game, unchanged, is kept again after it as the current one, so
+  /// the newest version is always the game as it is. Both versions are kept at c.now by c.client,
+  /// and the game's updated_at is c.now; then pruning and the quota apply as after a save, and never forget the copy. All one step.
+  virtual KeepResult keep_copy(int64_t user_id, const std::string& id, const GameUpdate& u, const SaveContext& c) = 0;
   /// The kept versions of an account's game, newest first; nullopt when the game is not the account's.
   virtual std::optional<std::vector<VersionInfo>> versions(int64_t user_id, const std::string& game_id) = 0;
   /// One kept version of an account's game.

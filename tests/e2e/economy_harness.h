@@ -45,6 +45,24 @@ class Economy : public EndToEnd {
     return coins;
   }
 
+  /// Prices a listing anew in the service's database, as its seller sending it again would.
+  static bool set_listing_price(const ServiceFixture& svc, const char* name, int64_t price) {
+    sqlite3* db = nullptr;
+    bool done = false;
+    if (sqlite3_open_v2(svc.db_path().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 5000);
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(db, "UPDATE listings SET price = ? WHERE name = ?", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int64(st, 1, price);
+        sqlite3_bind_text(st, 2, name, -1, SQLITE_TRANSIENT);
+        done = sqlite3_step(st) == SQLITE_DONE && sqlite3_changes(db) == 1;
+      }
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return done;
+  }
+
   /// Replaces a field's text by typing, as the creator would (the fields follow typed edits).
   static void type_into(QLineEdit* field, const QString& text) {
     field->setFocus();

@@ -100,6 +100,34 @@ TEST_F(Economy, BuyingMovesThePriceBetweenTheTwoAccounts) {
   EXPECT_EQ(action(*ed, "sellButton"), nullptr);
 }
 
+TEST_F(Economy, AListingRepricedAfterItWasShownAsksBeforeCharging) {
+  ServiceFixture svc({.demo = true});
+  ASSERT_TRUE(svc.ok());
+  Editor* ed = open_game(svc, QStringLiteral("demo@example.com"), svc.demo_password(), kGame);
+  ASSERT_NE(ed, nullptr);
+  ASSERT_TRUE(store_loaded(*ed));
+  ShelfCard* knight = card_named(*ed, QStringLiteral("Brass knight"));
+  ASSERT_NE(knight, nullptr);
+  press(knight);
+  QPushButton* buy = action(*ed, "storeAction");
+  ASSERT_NE(buy, nullptr);
+  ASSERT_EQ(buy->text(), u"BUY · 60 BB");
+
+  ASSERT_TRUE(set_listing_price(svc, "Brass knight", 90));
+  QTest::mouseClick(buy, Qt::LeftButton);
+  ASSERT_TRUE(status_is(*ed, QStringLiteral("The price of Brass knight is now 90 BB. Press BUY again to buy it at that price.")));
+  EXPECT_EQ(stored_coins(svc, "demo@example.com"), 200) << "nothing charged at a price never shown";
+  buy = action(*ed, "storeAction");
+  ASSERT_NE(buy, nullptr);
+  EXPECT_EQ(buy->text(), u"BUY · 90 BB") << "the inspector shows the price asked now";
+  ASSERT_NE(card_named(*ed, QStringLiteral("Brass knight")), nullptr);
+  EXPECT_EQ(card_named(*ed, QStringLiteral("Brass knight"))->badge(), u"90 BB");
+
+  QTest::mouseClick(buy, Qt::LeftButton);
+  ASSERT_TRUE(status_is(*ed, QStringLiteral("Brass knight is yours: find it under PURCHASED.")));
+  EXPECT_EQ(stored_coins(svc, "demo@example.com"), 110);
+}
+
 TEST_F(Economy, GeneratedSpriteIsListedAndRemovedAgain) {
   ServiceFixture svc({.demo = true});
   ASSERT_TRUE(svc.ok());

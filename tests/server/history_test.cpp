@@ -1,5 +1,5 @@
 // Revisions and the version history over HTTP: ETag and If-Match on a game, the kept versions,
-// one version's texts, restoring one.
+// one version's texts, restoring one, keeping a copy.
 #include "server/service_world.h"
 
 #include <gtest/gtest.h>
@@ -118,13 +118,23 @@ TEST_F(History, AKeptCopyJoinsTheHistoryAndTheGameStaysAsItWas) {
                                       {{"name", "Mine"}, {"def", {{"title", "mine"}}}, {"studio", {{"cast", Json::array()}}}},
                                       w.ann, {{"User-Agent", "Game Launcher/1.5.2 (desk)"}});
   ASSERT_EQ(kept.status, 200) << kept.raw;
+  EXPECT_TRUE(jr::truth(kept.body, "ok"));
   const Json now = open().body;
   EXPECT_EQ(now["def"], Json({{"title", "theirs"}})) << "the stored game stays current";
   EXPECT_EQ(jr::str(now, "name"), "Theirs");
+  EXPECT_EQ(jr::whole(kept.body, "revision"), 4) << "one past the copy";
   EXPECT_EQ(jr::whole(kept.body, "revision"), jr::whole(now, "revision"));
+  EXPECT_EQ(kept.header("etag"), "\"4\"");
   EXPECT_EQ(kept.header("etag"), open().header("etag"));
   const Json& version = jr::object(kept.body, "version");
+  EXPECT_EQ(jr::whole(version, "revision"), 3);
   EXPECT_EQ(jr::str(version, "client"), "Game Launcher/1.5.2 (desk)");
+  EXPECT_GT(jr::whole(version, "savedAt"), 0);
+  EXPECT_GT(jr::whole(version, "size"), 10);
+  const Json listed = jr::list(versions(), "versions");
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(jr::whole(listed[0], "revision"), 4) << "the newest listed is the game as it is";
+  EXPECT_EQ(listed[1], version) << "listed as answered";
   ServiceReply mine = w.as(w.ann, "GET", vpath(jr::str(version, "id")));
   ASSERT_EQ(mine.status, 200) << mine.raw;
   EXPECT_EQ(mine.body["def"], Json({{"title", "mine"}}));
@@ -151,6 +161,44 @@ TEST_F(History, ASaveOnARevisionThatOnlyCameBackLandsAndOneAfterARealChangeDoesN
   EXPECT_EQ(jr::str(open().body["def"], "title"), "b");
 }
 
+// The store refuses to write the game's own version once more (a disk that fills up on
+// PostgreSQL, a failing write on SQLite) half way through the keep: the keep fails whole, and the
+// game the creator chose stays current with nothing of the copy left behind.
+TEST_F(History, AKeepThatFailsHalfWayLeavesTheChosenGameCurrentAndNoCopy) {
+  ASSERT_EQ(put({{"name", "Theirs"}, {"def", {{"title", "theirs"}}}}).status, 200);
+  const bool pg = w.svc.on_postgres();
+  ASSERT_TRUE(w.run_sql(pg ? "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "RAISE EXCEPTION 'no room' USING ERRCODE = 'disk_full'; END $$; "
+                             "CREATE TRIGGER refuse BEFORE INSERT ON versions FOR EACH ROW "
+                             "WHEN (NEW.name = 'Theirs' AND NEW.revision > 2) EXECUTE FUNCTION refuse()"
+                           : "CREATE TRIGGER refuse BEFORE INSERT ON versions "
+                             "WHEN NEW.name = 'Theirs' AND NEW.revision > 2 BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+  const std::string path = "/api/projects/" + w.ann_game + "/versions";
+  ServiceReply failed = w.as(w.ann, "POST", path, {{"name", "Mine"}, {"def", {{"title", "mine-set-aside"}}}});
+  EXPECT_EQ(failed.status, pg ? 507 : 500) << failed.raw;
+  ServiceReply now = open();
+  EXPECT_EQ(jr::str(now.body, "name"), "Theirs");
+  EXPECT_EQ(now.body["def"], Json({{"title", "theirs"}}));
+  EXPECT_EQ(now.header("etag"), "\"2\"");
+  EXPECT_EQ(w.svc.call("GET", "/play/" + w.ann_game).raw.find("mine-set-aside"), std::string::npos) << "nor is it played";
+  EXPECT_EQ(jr::list(versions(), "versions").size(), 2u) << "no copy kept";
+  ASSERT_TRUE(w.run_sql("DROP TRIGGER refuse" + std::string(pg ? " ON versions" : "")));
+  EXPECT_EQ(w.as(w.ann, "POST", path, {{"name", "Mine"}, {"def", {{"title", "mine-set-aside"}}}}).status, 200);
+  EXPECT_EQ(jr::str(open().body, "name"), "Theirs");
+}
+
+// A keep forgets what a save would: the fifty newest stay, the copy and the game among them.
+TEST_F(History, AKeepKeepsTheLastFiftyToo) {
+  for (int i = 0; i < 53; ++i) ASSERT_EQ(put({{"def", {{"title", std::to_string(i)}}}}).status, 200) << i;
+  ServiceReply kept = w.as(w.ann, "POST", "/api/projects/" + w.ann_game + "/versions", {{"def", {{"title", "copy"}}}});
+  ASSERT_EQ(kept.status, 200) << kept.raw;
+  const Json list = jr::list(versions(), "versions");
+  ASSERT_EQ(list.size(), 50u);
+  EXPECT_EQ(jr::whole(list[0], "revision"), 56);
+  EXPECT_EQ(jr::str(list[1], "id"), jr::str(jr::object(kept.body, "version"), "id"));
+  EXPECT_EQ(jr::whole(list[49], "revision"), 7);
+}
+
 TEST_F(History, KeepingACopyIsTheOwnersOnlyAndItsBodyIsChecked) {
   const std::string path = "/api/projects/" + w.ann_game + "/versions";
   const size_t before = jr::list(versions(), "versions").size();
@@ -159,7 +207,11 @@ TEST_F(History, KeepingACopyIsTheOwnersOnlyAndItsBodyIsChecked) {
   EXPECT_EQ(w.as(w.ann, "POST", path, {{"def", "not an object"}}).status, 400);
   EXPECT_EQ(w.as(w.ann, "POST", path, {{"name", std::string(201, 'n')}}).status, 400);
   EXPECT_EQ(w.as(w.ann, "POST", "/api/projects/%2e%2e/versions", {{"def", Json::object()}}).status, 404);
+  ServiceReply missing = w.as(w.ann, "POST", "/api/projects/0123456789abcdef0123456789abcdef/versions", {{"def", Json::object()}});
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_EQ(jr::str(missing.body, "error"), "no such game");
   EXPECT_EQ(jr::list(versions(), "versions").size(), before) << "nothing kept";
+  EXPECT_EQ(open().header("etag"), "\"1\"");
 }
 
 TEST_F(History, KeepsTheLastFiftySaves) {

@@ -353,6 +353,146 @@ TEST_P(StoreContract, AQuotaFarBelowTheHistoryForgetsAllButTheCurrentAtOnce) {
   EXPECT_EQ(left[0].revision, 42);
 }
 
+std::vector<int64_t> revisions_of(const std::vector<VersionInfo>& all) {
+  std::vector<int64_t> r;
+  for (const VersionInfo& v : all) r.push_back(v.revision);
+  return r;
+}
+
+TEST_P(StoreContract, AKeptCopyJoinsTheHistoryAndTheGameStaysAsItIs) {
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  const std::string theirs = R"({"title":"theirs"})", mine = R"({"title":"mine","maps":[1]})";
+  ASSERT_TRUE(saved(s->save_game(ann, g.id, {std::string("Theirs"), theirs}, at(kNow + 1))));
+  const KeepResult k = s->keep_copy(ann, g.id, {std::string("Mine"), mine}, at(kNow + 5, {}, "Game Launcher/1.5.2 (desk)"));
+  ASSERT_EQ(k.outcome, SaveResult::Outcome::Ok);
+  EXPECT_EQ(k.copy.revision, 3) << "the copy takes the next revision";
+  EXPECT_EQ(k.revision, 4) << "and the game the one after it";
+  EXPECT_EQ(k.copy.saved_at, kNow + 5);
+  EXPECT_EQ(k.copy.client, "Game Launcher/1.5.2 (desk)");
+  EXPECT_EQ(k.copy.size, int64_t(mine.size() + g.studio.size())) << "the studio it left out is the stored one";
+  EXPECT_EQ(k.copy.id.size(), 32u);
+
+  const Game now = s->game(ann, g.id).value();
+  EXPECT_EQ(now.name, "Theirs");
+  EXPECT_EQ(now.def, theirs);
+  EXPECT_EQ(now.studio, g.studio);
+  EXPECT_EQ(now.template_id, "iso");
+  EXPECT_EQ(now.revision, 4);
+  EXPECT_EQ(s->game_revision(ann, g.id), 4);
+  EXPECT_EQ(now.updated_at, kNow + 5);
+
+  const std::vector<VersionInfo> all = s->versions(ann, g.id).value();
+  EXPECT_EQ(revisions_of(all), (std::vector<int64_t>{4, 3, 2, 1}));
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[1].id, k.copy.id);
+  const Version copy = s->version(ann, g.id, k.copy.id).value();
+  EXPECT_EQ(copy.name, "Mine");
+  EXPECT_EQ(copy.def, mine);
+  EXPECT_EQ(copy.studio, g.studio);
+  EXPECT_EQ(copy.template_id, "iso");
+  const Version current = s->version(ann, g.id, all[0].id).value();
+  EXPECT_EQ(current.name, "Theirs") << "the newest version is the game as it is";
+  EXPECT_EQ(current.def, theirs);
+  EXPECT_EQ(all[0].client, "Game Launcher/1.5.2 (desk)");
+  EXPECT_EQ(all[0].saved_at, kNow + 5);
+
+  ASSERT_TRUE(saved(s->save_game(ann, g.id, {std::string("Next")}, at(kNow + 6, {4}))))
+      << "a save on the answered revision lands";
+  EXPECT_EQ(s->game(ann, g.id)->revision, 5);
+}
+
+struct KeepRow {
+  const char* what;
+  std::vector<int64_t> bases;  // the stored revision is 2
+  bool other_account, missing;
+  SaveResult::Outcome outcome;
+};
+
+class KeepsOnEngines : public ::testing::TestWithParam<std::tuple<std::string, KeepRow>> {};
+
+// A keep that does not land writes nothing: no copy, no revision, no version.
+TEST_P(KeepsOnEngines, LandOnlyOnAnOwnGameAtItsBases) {
+  ASSERT_TRUE(crypto_start(true));
+  StoreUnderTest s(std::get<0>(GetParam()));
+  const KeepRow& row = std::get<1>(GetParam());
+  const int64_t ann = s->add_user("ann@example.com", "h", 0).value(), bob = s->add_user("bob@example.com", "h", 0).value();
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  s->save_game(ann, g.id, {std::string("Second")}, at(kNow + 1));
+  const std::string id = row.missing ? "0123456789abcdef0123456789abcdef" : g.id;
+  const KeepResult k = s->keep_copy(row.other_account ? bob : ann, id, {std::string("Copy")}, at(kNow + 2, row.bases));
+  EXPECT_EQ(k.outcome, row.outcome);
+  const std::vector<VersionInfo> all = s->versions(ann, g.id).value();
+  if (row.outcome == SaveResult::Outcome::Ok) {
+    EXPECT_EQ(revisions_of(all), (std::vector<int64_t>{4, 3, 2, 1}));
+    EXPECT_EQ(s->version(ann, g.id, k.copy.id)->name, "Copy");
+  } else {
+    EXPECT_EQ(k.revision, row.outcome == SaveResult::Outcome::Changed ? 2 : 0);
+    EXPECT_EQ(revisions_of(all), (std::vector<int64_t>{2, 1})) << "no version kept";
+    EXPECT_EQ(s->game(ann, g.id)->updated_at, kNow + 1);
+  }
+  EXPECT_EQ(s->game(ann, g.id)->name, "Second");
+  EXPECT_EQ(s->game(ann, g.id)->revision, row.outcome == SaveResult::Outcome::Ok ? 4 : 2);
+  EXPECT_TRUE(s->games(bob).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KeepsOnEngines, ::testing::Combine(::testing::ValuesIn(store_engines()),
+    ::testing::Values(KeepRow{"any", {}, false, false, SaveResult::Outcome::Ok},
+                      KeepRow{"current", {2}, false, false, SaveResult::Outcome::Ok},
+                      KeepRow{"stale", {1}, false, false, SaveResult::Outcome::Changed},
+                      KeepRow{"another_accounts", {}, true, false, SaveResult::Outcome::NotFound},
+                      KeepRow{"missing", {}, false, true, SaveResult::Outcome::NotFound})),
+    [](const auto& p) { return std::get<0>(p.param) + "_" + std::get<1>(p.param).what; });
+
+TEST_P(StoreContract, AKeepPrunesAndTrimsAsASaveDoesButNeverForgetsItsCopy) {
+  Game g = game("G", kNow), other = game("Other", kNow);
+  s->add_game(ann, g);
+  s->add_game(ann, other);
+  for (int n = 1; n <= 3; ++n) s->save_game(ann, g.id, {std::to_string(n)}, at(kNow + n));
+  s->save_game(ann, other.id, {std::string("o")}, at(kNow + 4));
+  SaveContext c = at(kNow + 10);
+  std::vector<int64_t> offered;
+  c.prune = [&offered](const std::vector<VersionInfo>& all) {
+    std::vector<std::string> ids;
+    for (const VersionInfo& v : all) offered.push_back(v.revision), ids.push_back(v.id);
+    return ids;
+  };
+  c.account_quota = 1;
+  const KeepResult k = s->keep_copy(ann, g.id, {std::string("copy")}, c);
+  ASSERT_EQ(k.outcome, SaveResult::Outcome::Ok);
+  EXPECT_EQ(offered, (std::vector<int64_t>{6, 5, 4, 3, 2, 1})) << "pruning sees the copy and the game, newest first";
+  const std::vector<VersionInfo> left = s->versions(ann, g.id).value();
+  EXPECT_EQ(revisions_of(left), (std::vector<int64_t>{6, 5}));
+  EXPECT_EQ(s->version(ann, g.id, k.copy.id)->name, "copy");
+  EXPECT_EQ(revisions_of(s->versions(ann, other.id).value()), (std::vector<int64_t>{2}))
+      << "the quota counts the account's other games too";
+  EXPECT_EQ(s->game(ann, g.id)->name, "3");
+  // Kept once, the copy is one more old version: the next save under the quota may forget it.
+  SaveContext next = at(kNow + 11);
+  next.account_quota = 1;
+  ASSERT_TRUE(saved(s->save_game(ann, g.id, {std::string("4")}, next)));
+  EXPECT_EQ(revisions_of(s->versions(ann, g.id).value()), (std::vector<int64_t>{7}));
+}
+
+// A keep that fails part way (here its pruning, the last thing it does) leaves no trace: the
+// copy, the revision and the time are the game's as before.
+TEST_P(StoreContract, AKeepThatFailsPartWayLeavesTheGameAndItsHistoryAsTheyWere) {
+  Game g = game("G", kNow);
+  s->add_game(ann, g);
+  s->save_game(ann, g.id, {std::string("Theirs")}, at(kNow + 1));
+  SaveContext c = at(kNow + 5);
+  c.prune = [](const std::vector<VersionInfo>&) -> std::vector<std::string> { throw std::runtime_error("cut off"); };
+  EXPECT_THROW(s->keep_copy(ann, g.id, {std::string("Mine")}, c), std::runtime_error);
+  const Game after = s->game(ann, g.id).value();
+  EXPECT_EQ(after.name, "Theirs");
+  EXPECT_EQ(after.revision, 2);
+  EXPECT_EQ(after.updated_at, kNow + 1);
+  EXPECT_EQ(revisions_of(s->versions(ann, g.id).value()), (std::vector<int64_t>{2, 1}));
+  EXPECT_EQ(s->keep_copy(ann, g.id, {std::string("Mine")}, at(kNow + 6)).outcome, SaveResult::Outcome::Ok)
+      << "the next keep goes through";
+}
+
 TEST_P(StoreContract, AssetsKeepTheirBytesAndTheirOwners) {
   Asset a = asset("bear");
   s->add_asset(ann, a);
@@ -484,6 +624,7 @@ const std::vector<std::pair<const char*, std::function<void(Store&, int64_t, con
      }},
     {"add_session", [](Store& s, int64_t u, const std::string&) { s.add_session(u, session("q"), kNow); }},
     {"save_game", [](Store& s, int64_t u, const std::string& g) { s.save_game(u, g, {std::string("Lost")}, at(kNow)); }},
+    {"keep_copy", [](Store& s, int64_t u, const std::string& g) { s.keep_copy(u, g, {std::string("Lost")}, at(kNow)); }},
     {"add_game", [](Store& s, int64_t u, const std::string&) { s.add_game(u, game("Lost", kNow)); }},
     {"generate", [](Store& s, int64_t u, const std::string& g) { s.generate(u, g, 1, asset("lost")); }},
     {"add_device", [](Store& s, int64_t, const std::string&) {
@@ -509,6 +650,8 @@ TEST_P(StoreContract, WritesOutOfReachRaiseTheNeutralErrorAndStoreNothing) {
   }
   s.bring_back();
   EXPECT_EQ(s->game(ann, g.id)->name, "Kept");
+  EXPECT_EQ(s->game(ann, g.id)->revision, 1);
+  EXPECT_EQ(s->versions(ann, g.id)->size(), 1u);
   EXPECT_EQ(s->games(ann).size(), 1u);
   EXPECT_EQ(coins(ann), 100);
   EXPECT_FALSE(s->credentials("cleo@example.com"));

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -128,6 +129,55 @@ TEST_P(StoreRaces, TwoSavesOnOneRevisionAtOnceLandOnce) {
   EXPECT_EQ(refused, kThreads - 1);
   EXPECT_EQ(s->game(ann, g.id)->revision, 2);
   EXPECT_EQ(s->versions(ann, g.id)->size(), 2u);
+}
+
+// Copies kept while others save and read: no reader ever finds a copy current, every copy is in
+// the history, and the game ends as the last save left it.
+TEST_P(StoreRaces, CopiesKeptAmidSavesNeverBecomeCurrent) {
+  Game g{random_id(), "G", "iso", "{}", "{}", "{}", false, 1};
+  s->add_game(ann, g);
+  constexpr int kRounds = 6;
+  std::atomic<int> writers_done{0}, copies_seen{0}, reads{0};
+  std::mutex mu;
+  std::vector<std::string> copies;
+  race([&](Store& st, int i) {
+    if (i == 0) {
+      // Reads until every writer is through, so it sees the game between and during their writes.
+      while (writers_done < kThreads - 1) {
+        const std::optional<Game> now = st.game(ann, g.id);
+        copies_seen += now && now->name.starts_with("copy");
+        ++reads;
+      }
+      return;
+    }
+    struct Through {  // counted however the writer ends, so the reader stops
+      std::atomic<int>& n;
+      ~Through() { ++n; }
+    } through{writers_done};
+    for (int round = 0; round < kRounds; ++round) {
+      SaveContext c;
+      c.now = 10 + round;
+      const std::string tag = std::to_string(i) + "." + std::to_string(round);
+      if (i % 4 < 2) {
+        EXPECT_EQ(st.save_game(ann, g.id, {"save " + tag}, c).outcome, SaveResult::Outcome::Ok);
+        continue;
+      }
+      const KeepResult k = st.keep_copy(ann, g.id, {"copy " + tag}, c);
+      EXPECT_EQ(k.outcome, SaveResult::Outcome::Ok) << "a save meanwhile never turns a keep away";
+      std::lock_guard hold(mu);
+      copies.push_back(k.copy.id);
+    }
+  });
+  EXPECT_EQ(copies_seen, 0) << "of " << reads << " reads";
+  const int keeps = int(copies.size()), saves = (kThreads - 1) * kRounds - keeps;
+  const Game now = s->game(ann, g.id).value();
+  EXPECT_TRUE(now.name.starts_with("save ")) << now.name;
+  EXPECT_EQ(now.revision, 1 + saves + 2 * keeps);
+  const std::vector<VersionInfo> all = s->versions(ann, g.id).value();
+  ASSERT_EQ(all.size(), size_t(1 + saves + 2 * keeps)) << "every save and keep is in the history";
+  EXPECT_EQ(all[0].revision, now.revision);
+  EXPECT_EQ(s->version(ann, g.id, all[0].id)->name, now.name) << "the newest version is the current game";
+  for (const std::string& id : copies) EXPECT_TRUE(s->version(ann, g.id, id)->name.starts_with("copy ")) << id;
 }
 
 std::string engine_name(const ::testing::TestParamInfo<std::string>& p) { return p.param; }

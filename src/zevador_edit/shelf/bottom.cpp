@@ -73,7 +73,7 @@ QScrollArea* _cards_row(EditorModel& m) {
   auto* row = new QHBoxLayout(inner);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
-  _fill_shelf(m, row);
+  _fill_shelf(m, row, scroll);
   row->addStretch(1);
   scroll->setWidget(inner);
   // setWidget fills the row with the window colour; the shelf's own fill must show through.

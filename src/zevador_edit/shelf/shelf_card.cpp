@@ -4,6 +4,7 @@
 #include "zevador_edit/workspace/colours.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,7 @@
 
 namespace {
 constexpr int kMargin = 6, kGap = 3, kPictureH = 52, kMinW = 92, kMaxHintW = 140, kFootGap = 5;
+constexpr qsizetype kMaxMeasured = 20000;  // texts whose widths are kept, per font
 
 QFont sized(int weight, int px) {
   QFont f = ui::_sans(weight);
@@ -27,11 +29,20 @@ struct CardFonts {
   // cut a name that fits.
   QFontMetricsF name_f{name}, badge_f{badge}, sub_f{sub};
   int height = kMargin * 2 + kPictureH + kGap * 2 + name_m.height() + badge_m.height();
+  // Widths measured before, per font: a rebuilt shelf sizes the same texts again.
+  mutable QHash<QString, double> name_w, badge_w, sub_w;
 };
 // Made once: a shelf of many cards would otherwise resolve the same fonts for each.
 const CardFonts& fonts() {
   static const CardFonts f;
   return f;
+}
+
+// Shaping is most of what sizing a card costs.
+double advance(const QFontMetricsF& metrics, QHash<QString, double>& seen, const QString& text) {
+  if (const auto it = seen.constFind(text); it != seen.cend()) return *it;
+  if (seen.size() >= kMaxMeasured) seen.clear();
+  return *seen.insert(text, metrics.horizontalAdvance(text));
 }
 }  // namespace
 
@@ -102,13 +113,15 @@ void ShelfCard::set_active(bool active) {
 
 QSize ShelfCard::minimumSizeHint() const { return {kMinW, fonts().height}; }
 
+QSize ShelfCard::size_for(const QString& name, const QString& sub, const QString& badge) {
+  const CardFonts& f = fonts();
+  const double foot = advance(f.badge_f, f.badge_w, badge) + kFootGap + advance(f.sub_f, f.sub_w, sub);
+  const double content = std::max(advance(f.name_f, f.name_w, name), foot);
+  return {std::clamp(int(std::ceil(content)) + kMargin * 2, kMinW, kMaxHintW), f.height};
+}
+
 QSize ShelfCard::sizeHint() const {
-  if (hint_w_ == 0) {
-    const CardFonts& f = fonts();
-    const double foot = f.badge_f.horizontalAdvance(badge_) + kFootGap + f.sub_f.horizontalAdvance(sub_);
-    const double content = std::max(f.name_f.horizontalAdvance(name_), foot);
-    hint_w_ = std::clamp(int(std::ceil(content)) + kMargin * 2, kMinW, kMaxHintW);
-  }
+  if (hint_w_ == 0) hint_w_ = size_for(name_, sub_, badge_).width();
   return {hint_w_, fonts().height};
 }
 

@@ -70,6 +70,8 @@ class ShelfCard final : public ShelfPressable {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  /// The size a card of these texts takes, measured without making one.
+  static QSize size_for(const QString& name, const QString& sub, const QString& badge);
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -2,6 +2,7 @@
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/create/gen_card.h"
 #include "zevador_edit/model/editor_model.h"
+#include "zevador_edit/shelf/lazy_cards.h"
 #include "zevador_edit/shelf/shelf_card.h"
 #include "zevador_edit/shelf/shelf_ops.h"
 #include "zevador_edit/shelf/shelf_row.h"
@@ -23,6 +24,27 @@ void add_note(QHBoxLayout* row, const ShelfItem& item) {
   note->setObjectName(QStringLiteral("shelfNote"));
   note->setMinimumWidth(item.min_width);
   row->addWidget(note, 0, Qt::AlignVCenter);
+}
+CardFace face_of(const EditorModel& m, const ShelfItem& item) {
+  if (item.kind == ShelfItem::Kind::Object) return object_card(m.doc.palette, QString::fromStdString(item.object_id), held(m));
+  const Json* person = placeable_at(m.doc.placeables, item.placeable);
+  return placeable_card(person ? *person : Json::object(), held(m));
+}
+
+// Each card's size is measured from its texts now; the widget is made when the view comes near.
+LazyCards* lazy_run(EditorModel& m, QScrollArea* area, int gap, std::vector<ShelfItem> run) {
+  std::vector<QSize> sizes;
+  sizes.reserve(run.size());
+  for (const ShelfItem& item : run) {
+    const CardFace face = face_of(m, item);
+    sizes.push_back(ShelfCard::size_for(face.name, face.sub, face.badge));
+  }
+  auto make = [&m, run = std::move(run)](int i) {
+    const ShelfItem& item = run[size_t(i)];
+    return item.kind == ShelfItem::Kind::Object ? _object_card(m, QString::fromStdString(item.object_id))
+                                                : _placeable_card(m, item.placeable);
+  };
+  return new LazyCards(area, sizes, gap, std::move(make));
 }
 }  // namespace
 
@@ -75,18 +97,29 @@ ShelfCard* _placeable_card(EditorModel& m, int index) {
   return card;
 }
 
-void _fill_shelf(EditorModel& m, QHBoxLayout* row) {
+void _fill_shelf(EditorModel& m, QHBoxLayout* row, QScrollArea* area) {
   const std::vector<ShelfItem> items =
       shelf_row(m.shelf.chip, m.shelf.mode, m.doc._has_map(), m.doc.palette, m.doc.placeables);
+  std::vector<ShelfItem> run;  // object and placeable cards in a row, made as they come near the view
+  auto end_run = [&] {
+    if (!run.empty()) row->addWidget(lazy_run(m, area, row->spacing(), std::move(run)), 0, Qt::AlignTop);
+    run.clear();
+  };
   for (const ShelfItem& item : items) {
+    if (item.kind == ShelfItem::Kind::Object || item.kind == ShelfItem::Kind::Placeable) {
+      run.push_back(item);
+      continue;
+    }
+    end_run();
     switch (item.kind) {
       case ShelfItem::Kind::Levels: _fill_levels_shelf(m, row); break;
-      case ShelfItem::Kind::Object: row->addWidget(_object_card(m, QString::fromStdString(item.object_id)), 0, Qt::AlignTop); break;
-      case ShelfItem::Kind::Placeable: row->addWidget(_placeable_card(m, item.placeable), 0, Qt::AlignTop); break;
       case ShelfItem::Kind::Note: add_note(row, item); break;
       case ShelfItem::Kind::Store: store::_fill_store_shelf(m, row); break;
       case ShelfItem::Kind::Gen: row->addWidget(create::_gen_card(m), 0, Qt::AlignTop); break;
+      case ShelfItem::Kind::Object:
+      case ShelfItem::Kind::Placeable: break;
     }
   }
+  end_run();
 }
 }  // namespace shelf

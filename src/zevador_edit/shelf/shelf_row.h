@@ -7,13 +7,15 @@
 
 class EditorModel;
 class QHBoxLayout;
+class QScrollArea;
 class QWidget;
 class ShelfCard;
 class ShelfPressable;
 
 namespace shelf {
-/// Fills the row with the current chip's cards for the current mode.
-void _fill_shelf(EditorModel& m, QHBoxLayout* row);
+/// Fills the row with the current chip's cards for the current mode; the object and placeable
+/// cards are made as they come near area's view.
+void _fill_shelf(EditorModel& m, QHBoxLayout* row, QScrollArea* area);
 /// Fills the row with the game's levels, the ready-made levels and the blank level.
 void _fill_levels_shelf(EditorModel& m, QHBoxLayout* row);
 /// A palette object's card: a press arms the object tool and chooses the card.

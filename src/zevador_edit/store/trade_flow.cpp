@@ -6,6 +6,7 @@
 #include "zevador_edit/model/service_calls.h"
 #include "zevador_edit/shelf/shelf_ops.h"
 #include "zevador_edit/store/sell.h"
+#include "zevador_edit/store/store_choice.h"
 #include "zevador_edit/store/shop_flow.h"
 #include "zevador_edit/store/trade.h"
 
@@ -32,6 +33,17 @@ QCoro::Task<bool> store_token(EditorModel& m) {
   co_return fresh;
 }
 
+// The store asks another price than the creator saw: its card and the inspector show the new one,
+// and BUY, pressed again, offers that price.
+void take_new_price(EditorModel& m, const Json& newer) {
+  const std::string id = jr::str(newer, "id");
+  for (Json& item : m.shop.shop_items)
+    if (jr::str(item, "id") == id) item["price"] = newer["price"];
+  const InspectorChoice& chosen = m.inspector.chosen;
+  if (chosen.actions == InfoActions::Listing && jr::str(chosen.target, "id") == id) shelf::choose(m, listing_choice(newer));
+  m.note(Aspect::Shelf);
+}
+
 QCoro::Task<> buy_flow(EditorModel& m, Json listing) {
   if (m.shop.shop_busy) co_return;
   QPointer<EditorModel> self(&m);
@@ -42,6 +54,11 @@ QCoro::Task<> buy_flow(EditorModel& m, Json listing) {
   const Response r = co_await service::call(m, buy_request(listing, m.doc.project_id));
   if (!self) co_return;
   set_busy(m, false);
+  if (const auto newer = repriced_listing(r.code, r.data, listing)) {
+    take_new_price(m, *newer);
+    m._set_status(buy_status(r.code, r.data, listing));
+    co_return;
+  }
   const BuyAnswer got = read_buy_answer(r.code, r.data, listing);
   if (!add_bought_sprite(m.doc, got, ids::_uid(), QDateTime::currentMSecsSinceEpoch())) {
     m._set_status(buy_status(r.code, r.data, listing));

@@ -82,12 +82,10 @@ QCoro::Task<> _use_saved(EditorModel& m) {
                  .arg(status_of(kept)));
     co_return;
   }
-  // Keeping it saved the game back as it was, as a newer revision: the editor's work starts there.
-  m.doc.base_revision = answered_revision(kept.data);
-  if (m.recovery()) {
-    m.recovery()->set_base_revision(m.doc.base_revision);
-    m.recovery()->clear();
-  }
+  // The keep moved the game, unchanged, to a newer revision, but a save made elsewhere after this
+  // game opened would be in it too: the work stays on the revision the editor shows, which the
+  // service still takes while the game holds its text, and answers 409 once it does not.
+  if (m.recovery()) m.recovery()->clear();
   m.ask(Question::none);
   m._set_status(QStringLiteral("Opened the newer save. Your recovered copy from ") + recovery::written_when(rec.written) +
                 QStringLiteral(" is in the game's version history."));

@@ -3,6 +3,7 @@
 // the creator's choice; a file that cannot be read is set aside and never applied.
 #include "zevador_edit/save_flow/save_harness.h"
 #include "zevador_edit/save/recovery_store.h"
+#include "zevador_edit/workspace/choices.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
 #include <QDir>
@@ -81,4 +82,58 @@ INSTANTIATE_TEST_SUITE_P(Table, KeptWork, ::testing::Values(
     KeptRow{"truncated", 2, Outcome::set_aside, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// Kept work of an older revision than the one saved ("Saved"), offered when the game opens; the
+// creator then chooses the newer save.
+class NewerSaveChosen : public SaveFlowTest {
+ protected:
+  int put_title(const char* title) {
+    return svc.call("PUT", "/api/projects/" + game.toStdString(), {{"def", {{"title", title}}}}, id_token.toStdString()).status;
+  }
+  Editor* opened_with_kept_work() {
+    EXPECT_EQ(put_title("Saved"), 200);
+    const recovery::Key key = recovery::Key::of(svc.site(), QString::fromLatin1(kMail), game);
+    file = RecoveryStore(key).path();
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return nullptr;
+    out.write(recovery::encode(key, Json{{"name", "Kept"}, {"def", {{"title", "Kept"}}}, {"studio", Json::object()}}, 1,
+                               QDateTime::currentMSecsSinceEpoch()));
+    out.close();
+    launcher = signed_in(svc.site());
+    Editor* ed = open_game(*launcher, game);
+    return ed && ed->model().question == EditorModel::Question::recovery ? ed : nullptr;
+  }
+  static bool choose_newer(Editor& ed) {
+    workspace::_use_saved(ed.model());
+    return QTest::qWaitFor([&] { return status_text(ed).startsWith(u"Opened the newer save."); }, 10000);
+  }
+  QString file;
+  std::unique_ptr<Launcher> launcher;
+};
+
+// A save made elsewhere while the choice waited: the editor's next save must not overwrite what
+// it never showed.
+TEST_F(NewerSaveChosen, ASaveLandedWhileTheChoiceWaitedIsNotOverwritten) {
+  Editor* ed = opened_with_kept_work();
+  ASSERT_NE(ed, nullptr);
+  ASSERT_EQ(put_title("Elsewhere"), 200);
+  ASSERT_TRUE(choose_newer(*ed)) << status_text(*ed).toStdString();
+  EXPECT_FALSE(QFile::exists(file));
+  retitle(*ed, QStringLiteral("Mine"));
+  ASSERT_TRUE(save_now(*ed));
+  EXPECT_EQ(ed->model().last_save_status, 409);
+  EXPECT_EQ(jr::str(served(game)["def"], "title"), "Elsewhere") << "overwritten unseen";
+  EXPECT_EQ(ed->model().question, EditorModel::Question::conflict);
+}
+
+TEST_F(NewerSaveChosen, AnEditAfterTheChoiceSavesOverTheGameShown) {
+  Editor* ed = opened_with_kept_work();
+  ASSERT_NE(ed, nullptr);
+  ASSERT_TRUE(choose_newer(*ed)) << status_text(*ed).toStdString();
+  retitle(*ed, QStringLiteral("Mine"));
+  ASSERT_TRUE(save_now(*ed));
+  EXPECT_EQ(ed->model().last_save_status, 200) << "the game still holds what the editor showed";
+  EXPECT_EQ(jr::str(served(game)["def"], "title"), "Mine");
+}
 }  // namespace

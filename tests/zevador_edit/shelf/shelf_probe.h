@@ -9,9 +9,12 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,11 +46,29 @@ inline OpenedEditor open_in_mode(const Json& payload, const QString& mode) {
   return o;
 }
 
-/// The shelf's cards, in shelf order.
+/// Scrolls each shown card row across its length a view at a time, as a creator looking for a card
+/// does (a long row makes its cards as they come near the view), then back to where it was.
+inline void walk_rows(const Editor& ed) {
+  for (QScrollArea* row : ed.findChildren<QScrollArea*>(QStringLiteral("shelfRow"))) {
+    if (!row->isVisible()) continue;
+    QScrollBar* bar = row->horizontalScrollBar();
+    const int was = bar->value();
+    const int step = std::max(1, row->viewport()->width());
+    for (int at = 0; at < bar->maximum(); at += step) bar->setValue(at);
+    bar->setValue(bar->maximum());
+    bar->setValue(was);
+  }
+}
+
+/// The shelf's cards, in shelf order, the row walked first.
 inline std::vector<ShelfCard*> shelf_cards(const Editor& ed) {
+  walk_rows(ed);
   std::vector<ShelfCard*> out;
   for (ShelfCard* c : ed.findChildren<ShelfCard*>())
     if (c->isVisible()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [&ed](ShelfCard* a, ShelfCard* b) {
+    return a->mapTo(&ed, QPoint()).x() < b->mapTo(&ed, QPoint()).x();
+  });
   return out;
 }
 

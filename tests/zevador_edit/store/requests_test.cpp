@@ -66,8 +66,10 @@ TEST(StoreRequests, IdsInBodiesTravelAsDataUntouched) {
     ServiceRequest buy = buy_request(Json{{"id", h.id}, {"name", "Kite"}}, QString::fromUtf8(h.id));
     EXPECT_EQ(buy.method, "POST");
     EXPECT_EQ(buy.path, "/shop/buy");
-    EXPECT_EQ(buy.body, (Json{{"listingId", h.id}, {"projectId", h.id}}));
+    EXPECT_EQ(buy.body, (Json{{"listingId", h.id}, {"projectId", h.id}, {"price", 0}}));
   }
+  // The price the card showed goes along, so a listing re-priced since is not charged.
+  EXPECT_EQ(buy_request(Json{{"id", "a"}, {"price", 25}}, "g").body["price"], 25);
   EXPECT_EQ(jr::str(buy_request(Json{{"id", 7}}, "g").body, "listingId"), "7") << "the id is sent as text";
 }
 

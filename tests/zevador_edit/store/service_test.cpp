@@ -152,3 +152,40 @@ TEST_F(StoreService, ShortOfCoinsAndTheAgeGate) {
   ASSERT_TRUE(take_shelf_answer(shop, n, adult.status, adult.body));
   EXPECT_TRUE(shop.shop_adult_ok);
 }
+
+TEST_F(StoreService, AListingRepricedSinceItWasSeenIsNotCharged) {
+  Document doc;
+  doc.setup(QString::fromStdString(w.ann_game), Json::object());
+  ShopState form;
+  form.sell_price = QStringLiteral("25");
+  form.sell_tag = QStringLiteral("nature");
+  const SellCheck cheap = check_sell(generate(doc, QStringLiteral("a red kite")), form);
+  ASSERT_TRUE(cheap.offer);
+  ASSERT_EQ(send(w, w.ann, sell_request(doc.project_id, *cheap.offer)).status, 200);
+  const ShopState seen = load(w, w.bob, QStringLiteral("nature"));
+  ASSERT_EQ(seen.shop_items.size(), 1u);
+  const Json listing = seen.shop_items[0];
+  ASSERT_EQ(jr::whole(listing, "price"), 25);
+
+  // The seller sends the listing again at another price after bob saw it.
+  form.sell_price = QStringLiteral("100");
+  const SellCheck dear = check_sell(doc.placeables.back(), form);
+  ASSERT_TRUE(dear.offer);
+  ASSERT_EQ(send(w, w.ann, sell_request(doc.project_id, *dear.offer)).status, 200);
+
+  const int64_t bob_before = coins(w, w.bob), ann_before = coins(w, w.ann);
+  const QString bob_game = QString::fromStdString(w.bob_game);
+  ServiceReply refused = send(w, w.bob, buy_request(listing, bob_game));
+  EXPECT_EQ(refused.status, 409) << refused.raw;
+  EXPECT_EQ(buy_status(refused.status, refused.body, listing),
+            "The price of A Red Kite is now 100 BB. Press BUY again to buy it at that price.");
+  EXPECT_EQ(coins(w, w.bob), bob_before) << "nothing charged at a price bob never saw";
+  EXPECT_EQ(coins(w, w.ann), ann_before);
+
+  const auto newer = repriced_listing(refused.status, refused.body, listing);
+  ASSERT_TRUE(newer);
+  ServiceReply bought = send(w, w.bob, buy_request(*newer, bob_game));
+  EXPECT_EQ(buy_status(bought.status, bought.body, *newer), "A Red Kite is yours: find it under PURCHASED.") << bought.raw;
+  EXPECT_EQ(coins(w, w.bob), bob_before - 100);
+  EXPECT_EQ(coins(w, w.ann), ann_before + 50);
+}

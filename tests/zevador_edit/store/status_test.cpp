@@ -53,8 +53,20 @@ TEST(StoreStatus, Purchase) {
       {404, Json::object(), listing, "The purchase did not go through. Nothing was charged unless it did."},
       {500, Json::object(), listing, "The purchase did not go through. Nothing was charged unless it did."},
       {0, Json::object(), listing, "The purchase did not go through. Nothing was charged unless it did."},
+      {409, {{"price", 40}}, listing, "The price of Kite is now 40 BB. Press BUY again to buy it at that price."},
+      {409, {{"price", 0}}, listing, "The price of Kite is now 0 BB. Press BUY again to buy it at that price."},
+      // No price a listing may have, or none at all: not a new price to offer.
+      {409, Json::object(), listing, "The purchase did not go through. Nothing was charged unless it did."},
+      {409, {{"price", 501}}, listing, "The purchase did not go through. Nothing was charged unless it did."},
+      {409, {{"price", -5}}, listing, "The purchase did not go through. Nothing was charged unless it did."},
+      {402, {{"price", 40}}, listing, "Not enough Brassbits: this sprite costs 40 BB."},
   };
   for (const auto& c : cases) EXPECT_EQ(buy_status(c.status, c.answer, c.listing), c.text) << c.status;
+  const auto newer = repriced_listing(409, {{"price", 40}}, listing);
+  ASSERT_TRUE(newer);
+  EXPECT_EQ(jr::whole(*newer, "price"), 40);
+  EXPECT_EQ(jr::str(*newer, "name"), "Kite") << "the rest of the listing stays";
+  EXPECT_FALSE(repriced_listing(402, {{"price", 40}}, listing));
   EXPECT_EQ(buy_started_text(listing), "Buying Kite...");
   EXPECT_EQ(buy_started_text(Json::object()), "Buying sprite...");
   EXPECT_EQ(unlist_status(), "Listing removed. Anyone who already bought it keeps it.");
