@@ -17,7 +17,7 @@ constexpr QSizeF kCanvas(1280, 720);
 
 struct Level {
   Document doc;
-  EditHistory history{doc, [](Json&) {}};
+  EditHistory history{doc, [](Json&, const MapChange&, StepWay) {}};
   Json sel = edits::no_selection();
   explicit Level(int n) { doc.setup("bench", bench_level_payload(n)); }
 

@@ -3,6 +3,8 @@
 // what the writer's thread does with a snapshot. Each phase times only itself.
 #include "common/json_read.h"
 #include "sample/sample_project.h"
+#include "zevador_edit/canvas/change_step.h"
+#include "zevador_edit/canvas/edits.h"
 #include "zevador_edit/document/body_snapshot.h"
 #include "zevador_edit/document/document.h"
 #include "zevador_edit/document/save_body.h"
@@ -39,13 +41,26 @@ struct Game {
   Document doc;
   BodySnapshotter snaps;
   BodyTexts texts;
+  EditHistory history{doc, [this](Json& l, const MapChange& c, StepWay w) { touch_stepped_level(doc, l, c, w, &snaps); }};
+  Json sel = edits::no_selection();
   int n = 0;
   int painted = 0;  // the level painted
   explicit Game(int side = 64) : painted(side == 64 ? 5 : 0) {
     doc.setup("g", big_payload(side));
+    snaps.pair(texts.lost());
     texts.text(snaps.take(doc));  // the writer has seen the game once, as after the first write
   }
+  // A paint as the editor makes it: an undo step, which the snapshot hands over as itself.
   void paint() {
+    Json& level = doc.maps()[size_t(painted)];
+    MapChange rec;
+    ++n;
+    edits::paint_ground(edits::EditTarget{level, sel, &rec}, n % 2 ? "sand" : "grass", n % 63, 0);  // a cell met again takes the other tile
+    history.record(doc.level_key(level), std::move(rec), EditKind::stroke, 0);
+  }
+  // A change of the level outside the history (a property, a resize): the level is copied, as
+  // every paint's level was before steps were handed over.
+  void change_level() {
     Json& level = doc.maps()[size_t(painted)];
     level["ground"][size_t(++n % 4096)] = n % 2 ? "sand" : "grass";
     doc.touch_level(level);
@@ -84,12 +99,20 @@ void snapshot_after(benchmark::State& state, Game& g, Change change) {
 }
 
 // Arg: the side of the levels; 64: many levels, 330: one level that holds the megabyte alone, so
-// a paint's snapshot copies that whole level.
+// a snapshot that copies the changed level copies the megabyte.
 static void BM_UiThread_SnapshotAfterAPaint(benchmark::State& state) {
   Game g(int(state.range(0)));
   snapshot_after(state, g, [](Game& game) { game.paint(); });
 }
-BENCHMARK(BM_UiThread_SnapshotAfterAPaint)->Arg(64)->Arg(330)->Unit(benchmark::kMicrosecond);
+// A step's snapshot takes microseconds against the writer's untimed milliseconds: a fixed count
+// keeps the run short.
+BENCHMARK(BM_UiThread_SnapshotAfterAPaint)->Arg(64)->Arg(330)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+static void BM_UiThread_SnapshotAfterALevelChange(benchmark::State& state) {
+  Game g(int(state.range(0)));
+  snapshot_after(state, g, [](Game& game) { game.change_level(); });
+}
+BENCHMARK(BM_UiThread_SnapshotAfterALevelChange)->Arg(64)->Arg(330)->Unit(benchmark::kMicrosecond);
 
 static void BM_UiThread_SnapshotAfterATitle(benchmark::State& state) {
   Game g;
@@ -137,16 +160,17 @@ static void BM_UiThread_FirstSnapshotPrimed(benchmark::State& state) {
     BodySnapshotter fresh;
     bool done = false;
     while (!done) fresh.prime(g.doc, std::chrono::microseconds(1000), done);
-    g.paint();
+    g.change_level();
     state.ResumeTiming();
     benchmark::DoNotOptimize(fresh.take(g.doc));
   }
 }
 BENCHMARK(BM_UiThread_FirstSnapshotPrimed)->Unit(benchmark::kMicrosecond);
 
-// The writer's thread: the body's text from a snapshot after a paint, and the file's text.
+// The writer's thread: the body's text from a snapshot after a paint (the step replayed on its
+// copy of the level), and the file's text.
 static void BM_WriterThread_TextAfterAPaint(benchmark::State& state) {
-  Game g;
+  Game g(int(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     g.paint();
@@ -155,6 +179,6 @@ static void BM_WriterThread_TextAfterAPaint(benchmark::State& state) {
     benchmark::DoNotOptimize(recovery::encode(kKey, g.texts.text(std::move(s)), 3, 1));
   }
 }
-BENCHMARK(BM_WriterThread_TextAfterAPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriterThread_TextAfterAPaint)->Arg(64)->Arg(330)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -29,7 +29,12 @@ bool run_edit(EditorModel& m, EditKind kind, int gesture, const std::function<bo
     m._set_status(too_large_text());
     return false;
   }
-  if (!done) return false;
+  if (!done) {
+    // Lists padded for an edit that then found nothing to change (the same tile, no room to move):
+    // taken back, as nothing else would ever mark the level changed or undo them.
+    if (!rec.empty()) undo_change(map, rec);
+    return false;
+  }
   const bool entities = rec.entities_changed, runs = !rec.runs.empty();
   const int64_t growth = rec.text_growth;
   if (rec.empty())

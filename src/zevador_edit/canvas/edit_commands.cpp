@@ -34,15 +34,15 @@ MapEditCommand::MapEditCommand(Document& doc, uint64_t level_key, MapChange chan
 void MapEditCommand::redo() {
   Json* m = doc_.level_by_key(key_);
   if (std::exchange(made_, false)) {
-    if (m && done_) done_(*m);
+    if (m && done_) done_(*m, change_, StepWay::made);
     return;
   }
-  if (m && redo_change(*m, change_) && done_) done_(*m);
+  if (m && redo_change(*m, change_) && done_) done_(*m, change_, StepWay::redone);
 }
 
 void MapEditCommand::undo() {
   Json* m = doc_.level_by_key(key_);
-  if (m && undo_change(*m, change_) && done_) done_(*m);
+  if (m && undo_change(*m, change_) && done_) done_(*m, change_, StepWay::undone);
 }
 
 int MapEditCommand::id() const {
@@ -62,11 +62,12 @@ EditHistory::EditHistory(Document& doc, StepDone done) : doc_(doc), done_(std::m
 
 void EditHistory::record(uint64_t level_key, MapChange change, EditKind kind, int gesture) {
   if (change.empty() || !level_key) return;
-  stack_.push(new MapEditCommand(doc_, level_key, std::move(change), kind, gesture, [this](Json& l) { step_done(l); }));
+  stack_.push(new MapEditCommand(doc_, level_key, std::move(change), kind, gesture,
+                                 [this](Json& l, const MapChange& c, StepWay w) { step_done(l, c, w); }));
 }
 
-void EditHistory::step_done(Json& level) {
-  if (done_) done_(level);
+void EditHistory::step_done(Json& level, const MapChange& change, StepWay way) {
+  if (done_) done_(level, change, way);
   ++own_changes_;
 }
 

@@ -12,8 +12,10 @@ class Document;
 /// What an undo step is; strokes and drags of one press merge, the others stand alone.
 enum class EditKind { stroke, drag, place, rotate, remove, duplicate, fill, rectangle, cut, paste, edit };
 
-/// Told the level a step was done, undone or redone on.
-using StepDone = std::function<void(Json& level)>;
+/// How a step reached its level: made by the edit itself before the push, undone or redone.
+enum class StepWay { made, undone, redone };
+/// Told the level a step was done, undone or redone on, and the step's change.
+using StepDone = std::function<void(Json& level, const MapChange& change, StepWay way)>;
 
 /// One edit of the level with a given key (Document::level_key), already made when pushed; undo and
 /// redo find the level by its key among the document's maps each time, so a command outlives
@@ -57,7 +59,7 @@ class EditHistory {
   QUndoStack& stack() { return stack_; }
 
  private:
-  void step_done(Json& level);
+  void step_done(Json& level, const MapChange& change, StepWay way);
   void after_move();
 
   Document& doc_;

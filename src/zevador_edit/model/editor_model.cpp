@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "zevador_edit/canvas/canvas_edits.h"
 #include "zevador_edit/canvas/canvas_queries.h"
+#include "zevador_edit/canvas/change_step.h"
 #include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/document/save_body.h"
 #include "zevador_edit/model/editor_host.h"
@@ -44,6 +45,8 @@ void EditorModel::keep_recovery(EditorHost* host, const QString& id) {
   recovery_->set_legacy_account(email);
   snapshots_ = {};
   texts_ = std::make_shared<BodyTexts>();
+  snapshots_.pair(texts_->lost());
+  recovery_->set_behind([lost = texts_->lost()] { return lost->any(); });
 }
 
 void EditorModel::setup(EditorHost* host, const QString& id, Json payload) {
@@ -173,10 +176,10 @@ void EditorModel::prime_step(uint64_t round) {
   if (!done) QTimer::singleShot(0, this, [this, round] { prime_step(round); });
 }
 
-void EditorModel::history_step(Json& level) {
+void EditorModel::history_step(Json& level, const MapChange& change, StepWay way) {
   int index = -1;
   doc.level_by_key(doc.level_key(level), &index);
-  doc.touch_level(level);
+  touch_stepped_level(doc, level, change, way, recovery_ ? &snapshots_ : nullptr);
   // The canvas shows the level a step changed; the selection belonged to the one shown before.
   if (index >= 0 && index != doc.map_i) {
     doc.map_i = index;

@@ -42,7 +42,7 @@ class EditorModel final : public QObject {
   Document doc;
   /// Undo and redo of level edits; every step done, undone or redone marks the game changed, and
   /// the canvas shows the level it changed.
-  EditHistory history{doc, [this](Json& level) { history_step(level); }};
+  EditHistory history{doc, [this](Json& level, const MapChange& c, StepWay w) { history_step(level, c, w); }};
   CanvasState canvas;
   ShelfState shelf;
   InspectorState inspector;  ///< what the bottom shelf's inspector shows
@@ -133,7 +133,7 @@ class EditorModel final : public QObject {
 
  private:
   void note_revision();
-  void history_step(Json& level);
+  void history_step(Json& level, const MapChange& change, StepWay way);
   void compose_status();
   void keep_recovery(EditorHost* host, const QString& id);
   void prime_recovery();

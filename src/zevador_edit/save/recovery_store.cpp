@@ -58,6 +58,7 @@ QByteArray read_bounded(const QString& path, bool& too_large) {
 struct RecoveryStore::Outcome {
   QString error;       // empty: written, or dropped because the store was cleared meanwhile
   bool handled = false;
+  uint64_t epoch = 0;  // the store's when the write was taken
 };
 
 QString RecoveryStore::default_folder() {
@@ -96,6 +97,7 @@ bool RecoveryStore::start_write() {
   auto outcome = std::make_shared<Outcome>();
   in_flight_ = outcome;
   const uint64_t epoch = epoch_.load();
+  outcome->epoch = epoch;
   const QString folder = folder_, file = path();
   const recovery::Key key = key_;
   const std::optional<int64_t> base = base_;
@@ -113,6 +115,12 @@ void RecoveryStore::finish(const std::shared_ptr<Outcome>& o) {
   if (in_flight_ == o) in_flight_.reset();
   error_ = o->error;
   if (error_.isEmpty()) {
+    // A cleared store wants nothing written; otherwise the file must not stay behind the work.
+    if (o->epoch == epoch_.load() && behind_ && behind_()) {
+      if (!pending_) pending_ = last_;
+      start_write();
+      return;
+    }
     emit written();
     return;
   }
@@ -122,9 +130,14 @@ void RecoveryStore::finish(const std::shared_ptr<Outcome>& o) {
 
 bool RecoveryStore::flush() {
   const bool started = start_write();
-  std::shared_ptr<Outcome> o = in_flight_;
-  writer_.waitForDone();
-  if (o) finish(o);
+  // finish() takes the body again when the one written was behind; that write copies what the
+  // writer lacked, so it is not behind in turn (a few rounds at most, whatever happens).
+  for (int round = 0; round < 4; ++round) {
+    std::shared_ptr<Outcome> o = in_flight_;
+    if (!o) break;
+    writer_.waitForDone();
+    finish(o);
+  }
   return !started || error_.isEmpty();
 }
 

@@ -48,10 +48,15 @@ class RecoveryStore final : public QObject {
   /// As above; source is called on the UI thread when the write begins and must stay valid until then.
   void note_change(BodySource source);
 
+  /// Asked on the UI thread when a write lands: true when the text the job built was behind the
+  /// work (a part the writer could not bring up to date), so the body is written again at once.
+  void set_behind(std::function<bool()> behind) { behind_ = std::move(behind); }
+
   /// Runs job on the writer's thread, after the writes already taken and before later ones.
   void on_writer(std::function<void()> job) { writer_.start(std::move(job)); }
 
-  /// Writes a waiting change at once and waits for it (closing, quitting). True when nothing waits
+  /// Writes a waiting change at once and waits for it, and for a write again of a body that was
+  /// behind (closing, quitting). True when nothing waits
   /// or it was written.
   bool flush();
 
@@ -95,6 +100,7 @@ class RecoveryStore final : public QObject {
   std::optional<int64_t> base_;
   BodySource pending_;
   BodySource last_;  // the source of the latest write, tried again after a failure
+  std::function<bool()> behind_;
   QTimer window_;
   QString error_;
   std::mutex commit_;   // a file is put in place, or removed, one at a time

@@ -18,7 +18,7 @@ using CellEdit = std::function<bool(edits::EditTarget, int, int)>;
 struct Session {
   Document doc;
   int changes = 0;
-  EditHistory history{doc, [this](Json&) { ++changes; }};
+  EditHistory history{doc, [this](Json&, const MapChange&, StepWay) { ++changes; }};
   Json sel = edits::no_selection();
 
   Session() {

@@ -91,3 +91,21 @@ TEST(UndoOnTheModel, BackToASavedPointIsCleanAndPastItIsNot) {
   EXPECT_TRUE(g.m.doc.dirty()) << "before the save: a change to it";
 }
 }  // namespace
+
+// An edit that pads a level's short lists and then finds it cannot be made (a group dragged past
+// the edge) leaves the level as it was: nothing the history, the game's changed mark or the kept
+// copy of unsaved work could miss.
+TEST(UndoOnTheModel, AnEditThatIsNotMadeLeavesShortListsAsTheyWere) {
+  Model g;
+  Json& short_level = g.m.doc.maps()[0];
+  short_level["ground"] = Json::array({"grass", "grass"});
+  short_level.erase("objects");
+  const Json start = short_level;
+  g.m.doc.map_i = 0;
+  g.m.canvas.sel = {{"kind", "group"}, {"items", Json::array({{{"kind", "entity"}, {"id", "n1"}}})}};
+  g.m.canvas._drag_cell = QPoint(0, 2);
+  EXPECT_FALSE(canvas::_move_group(g.m, at(5, 2), g.m.history.begin_gesture())) << "no room past the edge";
+  EXPECT_EQ(g.m.doc.maps()[0], start);
+  EXPECT_FALSE(g.m.doc.dirty());
+  EXPECT_EQ(g.m.history.stack().count(), 0);
+}

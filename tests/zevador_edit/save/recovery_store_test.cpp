@@ -271,6 +271,38 @@ TEST(RecoveryStore, AWriteUnderWayWhenTheStoreIsClearedIsDropped) {
   EXPECT_EQ(s->load().kind, Kind::none);
 }
 
+// A writer that could not bring a part up to date says so; the body is then built and written again
+// at once, by the window's write and by a flush alike, and only the up-to-date write reports.
+TEST(RecoveryStore, ABodyThatWasBehindIsWrittenAgainAtOnce) {
+  for (const bool flushed : {false, true}) {
+    SCOPED_TRACE(flushed ? "flush" : "window");
+    Folder f;
+    auto s = store_in(f);
+    if (flushed) s->set_interval_ms(60'000);
+    std::atomic<int> behind{0};  // the writer's own count of what it still lacks
+    int built = 0;
+    s->set_behind([&] { return behind.load() > 0; });
+    s->note_change(RecoveryStore::BodySource([&] {
+      const int n = ++built;
+      return RecoveryStore::TextJob([&behind, n] {
+        if (n == 1) behind = 1;  // the first body lacks a part, the next one has it again
+        else behind = 0;
+        return jr::dump(body(n));
+      });
+    }));
+    QSignalSpy written(s.get(), &RecoveryStore::written);
+    if (flushed)
+      ASSERT_TRUE(s->flush());
+    else
+      ASSERT_TRUE(QTest::qWaitFor([&] { return written.count() > 0; }, 3000));
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(written.count(), 1);
+    ASSERT_EQ(s->load().kind, Kind::found);
+    EXPECT_EQ(s->load().rec.body, body(2));
+    EXPECT_FALSE(s->pending());
+  }
+}
+
 TEST(RecoveryStore, TheBaseRevisionGoesWithEveryWrite) {
   Folder f;
   auto s = store_in(f);
