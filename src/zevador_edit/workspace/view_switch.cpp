@@ -1,6 +1,7 @@
 // Switching a game between the top-down and the isometric view: save with the new view, reload.
 #include "zevador_edit/workspace/view_switch.h"
 
+#include "common/json_edit.h"
 #include "common/url.h"
 #include "zevador_edit/document/presets.h"
 #include "zevador_edit/model/editor_host.h"
@@ -37,13 +38,13 @@ QCoro::Task<> _switch_template(EditorModel& m, QString next) {
   if (m.busy || next == m.doc.template_) co_return;
   QPointer<EditorModel> self(&m);
   m._set_status(QStringLiteral("Switching view... your levels come with you."));
-  m.doc.def["template"] = next.toStdString();
+  jr::member(m.doc.def, "template") = next.toStdString();  // the library's insert would copy every level
   m.doc.touch_rest();
   co_await _save(m, next);
   if (!self) co_return;
   if (m.last_save_status != 200) {
     // Taken back through the door like any change, so the kept copy of unsaved work loses it too.
-    m.doc.def["template"] = m.doc.template_.toStdString();
+    jr::member(m.doc.def, "template") = m.doc.template_.toStdString();
     m.doc.touch_rest();
     if (m.question != EditorModel::Question::conflict)
       m._set_status(QStringLiteral("Could not switch the view: saving failed. Try again in a minute."));

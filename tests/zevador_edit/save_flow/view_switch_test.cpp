@@ -1,5 +1,8 @@
 // Switching between the top-down and the isometric view: save with the view, reload, set up again.
 #include "zevador_edit/save_flow/save_harness.h"
+#include "common/json_parse.h"
+#include "zevador_edit/canvas/canvas_edits.h"
+#include "zevador_edit/canvas/tools.h"
 #include "zevador_edit/save/recovery_store.h"
 #include "support/stall_server.h"
 #include "zevador_edit/shelf/texture_cache.h"
@@ -133,5 +136,29 @@ const SwitchFailure kSwitchFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, SwitchFails, ::testing::ValuesIn(kSwitchFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A definition without a view of its own, read as it arrives (every list exactly as long as it is):
+// the switch adds the key, and the levels must stay the records undo knows.
+TEST_F(SaveFlowTest, AFailedSwitchLeavesUndoWithItsLevel) {
+  StallServer stall;
+  stall.put_answer = {StallServer::Kind::status, 500};
+  Json payload = served(game);
+  payload["def"].erase("template");
+  Document made;
+  made.setup(game, payload);
+  payload["def"]["maps"] = Json::array({made._new_map(QStringLiteral("Meadow"))});
+  auto l = signed_in(stall.site());
+  l->_open_editor_data(game, jr::parse(jr::dump(payload)));
+  EditorModel& m = l->_editor->model();
+  m.doc.map_i = 0;
+  const Json before = m.doc.maps()[0];
+  canvas::arm_tool(m, canvas::ground_tool_record("sand"));
+  ASSERT_TRUE(canvas::_apply(m, 0, 0, m.history.begin_gesture()));
+  ASSERT_NE(m.doc.maps()[0], before);
+  workspace::_switch_template(m, QStringLiteral("top"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m.busy && m.last_save_status == 500; }, 5000));
+  canvas::undo(m);
+  EXPECT_EQ(m.doc.maps()[0], before) << "undo lost its level when the view was written";
+}
 
 }  // namespace
