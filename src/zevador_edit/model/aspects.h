@@ -17,9 +17,10 @@ enum class Aspect : unsigned {
   View = 1u << 10,      ///< camera, zoom, hover, grid and the previews: the canvas only
   Template = 1u << 11,  ///< the game's view: the tab row's pills
   Prompt = 1u << 12,    ///< the "LET'S BEGIN" prompt
+  Chip = 1u << 13,      ///< only which chip is current: the chips' marks, the shelf's row
 };
 Q_DECLARE_FLAGS(Aspects, Aspect)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Aspects)
 
 /// Everything the frame shows but the coin pill: a new document or a new mode.
-inline constexpr Aspects kWholeFrame = Aspects::fromInt(0x1fff & ~unsigned(Aspect::Coins));
+inline constexpr Aspects kWholeFrame = Aspects::fromInt(0x3fff & ~unsigned(Aspect::Coins));

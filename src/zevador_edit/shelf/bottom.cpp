@@ -38,9 +38,33 @@ QWidget* _chips_row(EditorModel& m) {
   return holder;
 }
 
+void _mark_chips(const EditorModel& m, QWidget* row) {
+  if (!row) return;
+  for (const Chip& chip : CHIPS) {
+    const QString id = QLatin1String(chip.id);
+    if (auto* b = row->findChild<QPushButton*>(QStringLiteral("chip_") + id, Qt::FindDirectChildrenOnly))
+      _style_chip(b, m.shelf.chip == id, chip.accent);
+  }
+}
+
+namespace {
+struct LeadColumns {
+  bool store, ground;
+};
+LeadColumns lead_columns(const EditorModel& m) {
+  return {m.shelf.chip == u"store", shows_ground_column(m.shelf.mode, m.shelf.chip, m.doc._has_map())};
+}
+}  // namespace
+
+bool lead_stale(const EditorModel& m, const QWidget* lead) {
+  const auto [store, ground] = lead_columns(m);
+  if (!lead) return store || ground;
+  return bool(lead->findChild<QWidget*>(QStringLiteral("shelvesColumn"))) != store ||
+         bool(lead->findChild<QWidget*>(QStringLiteral("groundColumn"))) != ground;
+}
+
 QWidget* _body_lead(EditorModel& m) {
-  const bool store = m.shelf.chip == u"store";
-  const bool ground = shows_ground_column(m.shelf.mode, m.shelf.chip, m.doc._has_map());
+  const auto [store, ground] = lead_columns(m);
   if (!store && !ground) return nullptr;
   auto* holder = new QWidget;
   holder->setObjectName(QStringLiteral("shelfLead"));

@@ -13,7 +13,10 @@ void press_chip(EditorModel& m, const QString& id) {
   // Pressing the store chip again is how the store reloads; pressing another current chip again
   // changes nothing on the shelf but puts the inspector at rest.
   if (id == m.shelf.chip && id != u"store") return rest(m);
-  set_chip(m, id);
+  m.shelf.chip = id;
+  m.inspector = {};
+  // Only the choice of chip changed; what the shelf lists is as it was.
+  m.note(Aspect::Chip | Aspect::Inspector);
   if (id == u"store") store::_load_shop(m);
 }
 

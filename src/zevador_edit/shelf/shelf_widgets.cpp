@@ -65,6 +65,11 @@ QPushButton* _chip_btn(const QString& label, bool active, bool accent) {
   b->setFixedHeight(28);
   b->setCursor(Qt::PointingHandCursor);
   b->setFocusPolicy(Qt::NoFocus);
+  _style_chip(b, active, accent);
+  return b;
+}
+
+void _style_chip(QPushButton* chip, bool active, bool accent) {
   QColor hover_border = ec::GREEN;
   hover_border.setAlphaF(0.5f);
   const QColor ink = active ? ec::DARK_INK : accent ? ec::GREEN : ec::SOFT;
@@ -72,11 +77,12 @@ QPushButton* _chip_btn(const QString& label, bool active, bool accent) {
   // The active chip keeps a border, in its own fill, so that no chip changes width with the choice.
   const QString border = QStringLiteral("1px solid ") + (active ? fill : css(ec::LINE));
   const QString hover = QStringLiteral("1px solid ") + (active ? fill : css(hover_border));
-  b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 14px;"
-                                  " padding-left: 13px; padding-right: 13px; font-size: 10px; outline: none; }"
-                                  "QPushButton:hover { border: %4; color: %2; }"
-                                  "QPushButton:pressed { background: %1; color: %2; }")
-                       .arg(fill, css(ink), border, hover));
-  return b;
+  const QString sheet = QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 14px;"
+                                       " padding-left: 13px; padding-right: 13px; font-size: 10px; outline: none; }"
+                                       "QPushButton:hover { border: %4; color: %2; }"
+                                       "QPushButton:pressed { background: %1; color: %2; }")
+                            .arg(fill, css(ink), border, hover);
+  // A style sheet set again is parsed and polished again, and the chip repainted.
+  if (chip->styleSheet() != sheet) chip->setStyleSheet(sheet);
 }
 }  // namespace shelf

@@ -39,4 +39,6 @@ namespace shelf {
 ShelfSwatch* _swatch(const QImage& picture, const QString& tooltip, QSize cell, bool active);
 /// A chip: a rounded toggle 28 high; the accent chip is inked GREEN while not active.
 QPushButton* _chip_btn(const QString& label, bool active, bool accent);
+/// Gives a chip made by _chip_btn the look of another state; one already in it is left alone.
+void _style_chip(QPushButton* chip, bool active, bool accent);
 }  // namespace shelf

@@ -183,15 +183,16 @@ void Editor::flush() {
     // Another tool or toggle only moves the rail's marks.
     if (a & Aspect::Mode) rebuild(Region::Rail);
     else if (a & Aspect::Tool) canvas::_mark_rail(model_, slots_[size_t(Region::Rail)]->content());
-    if (a & (Aspect::Mode | Aspect::Shelf)) rebuild(Region::Chips);
-    if (a & (Aspect::Mode | Aspect::Shelf)) {
-      rebuild(Region::Lead);
-      rebuild(Region::Cards);
-    } else if (a & Aspect::Tool) {
-      // The armed tool shows on the cards only as their active marks: the cards stay.
-      shelf::_mark_held(model_, slots_[size_t(Region::Lead)]->content());
-      shelf::_mark_held(model_, slots_[size_t(Region::Cards)]->content());
-    }
+    // The chips are the same in every shelf of a mode: another chip only moves their mark.
+    if (a & Aspect::Mode) rebuild(Region::Chips);
+    else if (a & (Aspect::Shelf | Aspect::Chip)) shelf::_mark_chips(model_, slots_[size_t(Region::Chips)]->content());
+    // Another chip keeps the lead column when it calls for the same columns.
+    QWidget* lead = slots_[size_t(Region::Lead)]->content();
+    if (a & (Aspect::Mode | Aspect::Shelf) || (a & Aspect::Chip && shelf::lead_stale(model_, lead))) rebuild(Region::Lead);
+    // The armed tool shows on the cards only as their active marks: the cards stay.
+    else if (a & Aspect::Tool) shelf::_mark_held(model_, lead);
+    if (a & (Aspect::Mode | Aspect::Shelf | Aspect::Chip)) rebuild(Region::Cards);
+    else if (a & Aspect::Tool) shelf::_mark_held(model_, slots_[size_t(Region::Cards)]->content());
     // Another card's texts are written in place; actions and a person's fields are built with it.
     QWidget* inspector = slots_[size_t(Region::Inspector)]->content();
     const bool person_stale =
@@ -203,7 +204,8 @@ void Editor::flush() {
   }
   if (a & (Aspect::Mode | Aspect::Selection | Aspect::Level | Aspect::Tool)) rebuild(Region::SelBar);
   if (a & (Aspect::Mode | Aspect::Tool)) map_view->setCursor(canvas::tool_for(model_.canvas.tool).cursor());
-  redraw_canvas();
+  // A change the canvas does not show (a chip, the inspector's choice) leaves it as it was drawn.
+  if (a & kCanvasShows) redraw_canvas();
 }
 
 QWidget* Editor::region_content(Region region) {

@@ -87,9 +87,14 @@ TEST_P(OneEvent, RebuildsEachRegionOnceAtMost) {
 INSTANTIATE_TEST_SUITE_P(
     Events, OneEvent,
     testing::Values(
-        // The inspector at rest holds no actions: its texts are written in place.
+        // The inspector at rest holds no actions: its texts are written in place. The chips' mark
+        // moves on the same buttons; MY ASSETS has no ground column, so the lead column goes.
         EventRow{"chip", "build", {}, [](Editor& ed) { QTest::mouseClick(visible_button(ed, "chip_mine"), Qt::LeftButton); },
-                 {Region::Chips, Region::Lead, Region::Cards}, {Region::Inspector}},
+                 {Region::Lead, Region::Cards}, {Region::Chips, Region::Inspector}},
+        // LAUNCHER shows the ground column as ALL does: it stays.
+        EventRow{"chip_keeping_ground", "build", {}, [](Editor& ed) {
+                   QTest::mouseClick(visible_button(ed, "chip_launcher"), Qt::LeftButton);
+                 }, {Region::Cards}, {Region::Chips, Region::Lead, Region::Inspector}},
         // Pressing the current chip again only puts the inspector at rest.
         EventRow{"current_chip", "build", {}, [](Editor& ed) { QTest::mouseClick(visible_button(ed, "chip_all"), Qt::LeftButton); },
                  {}, {Region::Chips, Region::Lead, Region::Cards, Region::Inspector}},
@@ -100,10 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         EventRow{"ground_swatch", "build", {}, [](Editor& ed) {
                    QTest::mousePress(swatch(ed, "grass"), Qt::LeftButton);
                  }, {Region::SelBar}, {Region::Chips, Region::Lead, Region::Cards, Region::Inspector, Region::Rail}},
-        // Adding a level changes the chip, the levels, the selection and the level at once.
+        // Adding a level changes the chip, the levels, the selection and the level at once; the
+        // chips' mark moves on the same buttons.
         EventRow{"blank_level_card", "build", [](Editor& ed) { press_chip(ed, "levels"); }, [](Editor& ed) {
                    QTest::mousePress(card_named(ed, QStringLiteral("Blank level")), Qt::LeftButton);
-                 }, {Region::Chips, Region::Lead, Region::Cards, Region::SelBar}, {Region::Inspector}},
+                 }, {Region::Lead, Region::Cards, Region::SelBar}, {Region::Chips, Region::Inspector}},
         // Placing the hero changes the level, selects the new hero and puts the tool back to move
         // (the entity tool lights the move button too).
         EventRow{"hero_on_the_canvas", "buy", [](Editor& ed) { press(card_named(ed, QStringLiteral("Hero"))); },
