@@ -262,6 +262,28 @@ TEST(CanvasTools, ACutEmptiesTheRegionInOneStepAndItsThingsPasteElsewhere) {
   EXPECT_EQ(o.map()["entities"].size(), 1u);
 }
 
+TEST(CanvasTools, ACutOfMoreThingsThanTheClipboardCarriesIsRefusedWhole) {
+  OpenEditor o(true, two_levels());
+  ASSERT_NE(o.ed, nullptr);
+  Json crowd = Json::array();
+  for (int i = 0; i <= edits::kMaxClipEntities; ++i) crowd.push_back({{"id", "e" + std::to_string(i)}, {"kind", "item"}, {"x", 3}, {"y", 3}});
+  o.map()["entities"] = crowd;
+  const Json start = o.map();
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  o.key(Qt::Key_M);
+  drag_with(o, o.at(2, 2), o.at(4, 4));
+  o.key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_TRUE(status_text(*o.ed).contains(QStringLiteral("nothing was cut"))) << status_text(*o.ed).toStdString();
+  ASSERT_EQ(o.map().dump(), start.dump());  // the house and every one of them stay
+  EXPECT_EQ(steps(o), 0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+  o.map()["entities"].erase(o.map()["entities"].begin());  // as many as it carries: cut
+  o.key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(o.map()["entities"].size(), 0u);
+  EXPECT_EQ(steps(o), 1);
+}
+
 TEST(CanvasTools, AClipboardTextThatIsNoRegionIsRefusedAndChangesNothing) {
   OpenEditor o(true, two_levels());
   ASSERT_NE(o.ed, nullptr);
