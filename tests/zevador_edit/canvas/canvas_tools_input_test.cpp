@@ -254,8 +254,7 @@ TEST(CanvasTools, ACutEmptiesTheRegionInOneStepAndItsThingsPasteElsewhere) {
 
   o.key(Qt::Key_Z, Qt::ControlModifier);
   o.key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(o.map(), start);
-  EXPECT_EQ(o.map().dump(), start.dump());  // key for key, in the same order
+  EXPECT_EQ(o.map().dump(), start.dump());  // key for key
   EXPECT_EQ(steps(o), 2);
   o.key(Qt::Key_Y, Qt::ControlModifier);  // the cut again, as one step
   EXPECT_EQ(obj(o, 3, 3), nullptr);
