@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,7 +44,7 @@ struct View {
 };
 
 struct Art {
-  std::string ground, solid;  // ids: the default ground and the first object that blocks
+  std::string ground, solid, water;  // ids: the default ground, the first object that blocks, a ground not walked on
   QByteArray ground_art, solid_art;
 };
 
@@ -82,6 +83,8 @@ class PlayPage : public ::testing::Test {
     a.ground_art = QByteArray::fromStdString(jr::str(jr::object(jr::object(pal, "ground"), a.ground), "svg"));
     for (const auto& [id, o] : jr::object(pal, "objects").items())
       if (a.solid.empty() && jr::truth(o, "block")) a.solid = id, a.solid_art = QByteArray::fromStdString(jr::str(o, "svg"));
+    for (const auto& [id, g] : jr::object(pal, "ground").items())
+      if (a.water.empty() && !jr::truth(g, "walk", true)) a.water = id;
     return a;
   }
   static Json palette_of(const std::string& game, const std::string& token) {
@@ -423,6 +426,124 @@ TEST_F(HostileGame, PlaysWithItsNumbersBounded) {
   EXPECT_TRUE(shows(QStringLiteral("#note"), QStringLiteral("This level is empty.")));
   EXPECT_EQ(browser->alert_text(), QString());
 }
+// Field, 7 by 8 (all of it in the window in either view), everyone drawn as a disc (no
+// pictures): the hero at (3, 3); a chaser at (6, 0); a patrol at (4, 5) between cells of a ground
+// that is not walked on; an enemy of a behaviour the rules do not know at (1, 6). Spring, 6 by 6:
+// a hero of 10 hp beside an enemy that strikes back for 5, above an item that heals and a heart
+// that heals by its kind.
+Json rules_game(const Art& a) {
+  Json field_ground = row_of(a.ground, 56);
+  field_ground[5 * 7 + 3] = field_ground[5 * 7 + 6] = a.water;
+  const Json field = {
+      {"id", "field"}, {"name", "Field"}, {"w", 7}, {"h", 8}, {"ground", field_ground}, {"objects", Json(56, nullptr)},
+      {"entities",
+       {{{"id", "h"}, {"kind", "player"}, {"name", "Hero"}, {"x", 3}, {"y", 3}, {"hp", 99}},
+        {{"id", "c"}, {"kind", "enemy"}, {"name", "Hound"}, {"x", 6}, {"y", 0}, {"behaviour", "chase"}, {"speed", 6}},
+        {{"id", "p"}, {"kind", "enemy"}, {"name", "Guard"}, {"x", 4}, {"y", 5}, {"behaviour", "patrol"}, {"speed", 2}},
+        {{"id", "s"}, {"kind", "enemy"}, {"name", "Dancer"}, {"x", 1}, {"y", 6}, {"behaviour", "dance"}, {"speed", 6}}}}};
+  const Json spring = {
+      {"id", "spring"}, {"name", "Spring"}, {"w", 6}, {"h", 6}, {"ground", row_of(a.ground, 36)}, {"objects", Json(36, nullptr)},
+      {"entities",
+       {{{"id", "h"}, {"kind", "player"}, {"name", "Hero"}, {"x", 1}, {"y", 1}, {"hp", 10}, {"speed", 8}},
+        {{"id", "t"}, {"kind", "enemy"}, {"name", "Thorn"}, {"x", 2}, {"y", 1}, {"hp", 50}, {"damage", 5}},
+        {{"id", "i"}, {"kind", "item"}, {"name", "Herb"}, {"x", 1}, {"y", 2}, {"itemKind", "gem"}, {"effect", "heal"}},
+        {{"id", "j"}, {"kind", "item"}, {"name", "Heart"}, {"x", 1}, {"y", 3}, {"itemKind", "heart"}}}}};
+  return {{"title", "Rules"}, {"startMap", "field"}, {"maps", {field, spring}}};
+}
+
+class RulesGame : public PlayPage {
+ protected:
+  void SetUp() override {
+    PlayPage::SetUp();
+    if (IsSkipped()) return;
+    art = kit(world->ann_game);
+    ASSERT_FALSE(art.water.empty()) << "the house kit has no ground that is not walked on";
+    ASSERT_EQ(world->as(world->bob, "PUT", "/api/projects/" + world->bob_game, {{"name", "Rules"}, {"def", rules_game(art)}}).status,
+              200);
+    ASSERT_TRUE(browser->open(url(world->bob_game))) << browser->why().toStdString();
+    browser->press(kEnter);
+    ASSERT_TRUE(QTest::qWaitFor([] { return visible(QStringLiteral("#level")); }, 5000));
+  }
+  // Whether a disc of the colour is drawn in the middle of each cell.
+  static bool discs_at(const QImage& img, const View& v, std::initializer_list<QPoint> cells, const char* colour) {
+    return std::all_of(cells.begin(), cells.end(), [&](QPoint c) { return near_colour(img.pixelColor(v.middle(c.x(), c.y())), QColor(colour)); });
+  }
+  static bool no_disc_at(const QImage& img, const View& v, QPoint c, const char* colour) {
+    return !near_colour(img.pixelColor(v.middle(c.x(), c.y())), QColor(colour));
+  }
+  Art art;
+};
+
+constexpr const char* kEnemyDisc = "#ff5f6d";
+
+TEST_F(RulesGame, AChaserClosesInAPatrolTurnsAndComesBackAnUnknownBehaviourStandsStill) {
+  View v = view_of(world->bob_game, world->bob);
+  v.hero = {3, 3};
+  QImage img;
+  const auto seen = [&](std::initializer_list<QPoint> at, QPoint not_at) {
+    return QTest::qWaitFor([&] {
+      img = browser->screenshot();
+      EXPECT_TRUE(discs_at(img, v, {{1, 6}}, kEnemyDisc)) << "the enemy of an unknown behaviour left (1, 6)";
+      return discs_at(img, v, at, kEnemyDisc) && no_disc_at(img, v, not_at, kEnemyDisc);
+    }, 8000);
+  };
+  // The chaser goes the longer way first and stops beside the hero, where it strikes.
+  EXPECT_TRUE(seen({{3, 2}}, {6, 0})) << "the chaser did not come to (3, 2)";
+  EXPECT_TRUE(shows(QStringLiteral("#toast"), QStringLiteral("Hound hits you: -1 hp")));
+  shot(QStringLiteral("rules-chase"));
+  EXPECT_TRUE(seen({{5, 5}}, {4, 5})) << "the patrol did not walk along its row";
+  EXPECT_TRUE(seen({{4, 5}}, {5, 5})) << "the patrol did not turn at the water and come back";
+  EXPECT_TRUE(seen({{5, 5}}, {4, 5})) << "the patrol did not turn at the other water";
+  EXPECT_TRUE(discs_at(img, v, {{3, 2}, {1, 6}}, kEnemyDisc));
+  EXPECT_EQ(browser->text(QStringLiteral("#cell")), u"Cell 3, 3");
+}
+
+TEST_F(RulesGame, AHealRaisesTheHpNeverAboveTheHerosStartingHp) {
+  browser->press(QStringLiteral("n"));
+  ASSERT_TRUE(shows(QStringLiteral("#level-name"), QStringLiteral("Level 2 of 2 · Spring")));
+  EXPECT_TRUE(shows(QStringLiteral("#hp"), QStringLiteral("HP 10 / 10")));
+  browser->press(kRight);  // a blow, and Thorn strikes back
+  EXPECT_TRUE(shows(QStringLiteral("#hp"), QStringLiteral("HP 5 / 10")));
+  browser->press(kDown);
+  EXPECT_TRUE(shows(QStringLiteral("#cell"), QStringLiteral("Cell 1, 2")));
+  EXPECT_TRUE(shows(QStringLiteral("#hp"), QStringLiteral("HP 8 / 10")));
+  EXPECT_EQ(browser->text(QStringLiteral("#toast")), u"Herb: +3 hp");
+  browser->press(kDown);  // a heart heals by its kind, up to the starting 10
+  EXPECT_TRUE(shows(QStringLiteral("#cell"), QStringLiteral("Cell 1, 3")));
+  EXPECT_TRUE(shows(QStringLiteral("#hp"), QStringLiteral("HP 10 / 10")));
+  EXPECT_EQ(browser->text(QStringLiteral("#toast")), u"Heart: +3 hp");
+  EXPECT_EQ(browser->text(QStringLiteral("#coins")), u"Coins 0");
+}
+
+// A game of people and an enemy but no hero: the page says so and draws the level around its middle.
+TEST_F(PlayPage, AGameWithoutAHeroSaysSoAndStillDrawsItsLevel) {
+  const Art art = kit(world->ann_game);
+  const Json level = {
+      {"id", "ruins"}, {"name", "Ruins"}, {"w", 5}, {"h", 5}, {"ground", row_of(art.ground, 25)}, {"objects", Json(25, nullptr)},
+      {"entities",
+       {{{"id", "n"}, {"kind", "npc"}, {"name", "Ola"}, {"x", 1}, {"y", 1}, {"dialogue", {"Hi."}}},
+        {{"id", "c"}, {"kind", "enemy"}, {"name", "Hound"}, {"x", 3}, {"y", 3}, {"behaviour", "chase"}, {"speed", 6}}}}};
+  const Json def = {{"title", "Ruins"}, {"startMap", "ruins"}, {"maps", {level}}};
+  ASSERT_EQ(world->as(world->bob, "PUT", "/api/projects/" + world->bob_game, {{"name", "Ruins"}, {"def", def}}).status, 200);
+  ASSERT_TRUE(browser->open(url(world->bob_game))) << browser->why().toStdString();
+  browser->press(kEnter);
+  ASSERT_TRUE(QTest::qWaitFor([] { return visible(QStringLiteral("#level")); }, 5000));
+  EXPECT_TRUE(shows(QStringLiteral("#note"), QStringLiteral("This level has no hero yet: place one in the Game Launcher.")));
+  EXPECT_TRUE(visible(QStringLiteral("#note")));
+  EXPECT_EQ(browser->text(QStringLiteral("#hp")), u"HP -");
+  EXPECT_EQ(browser->text(QStringLiteral("#cell")), u"");
+  browser->press(kRight);
+  browser->press(QStringLiteral("e"));
+  View v = view_of(world->bob_game, world->bob);
+  v.hero = {2, 2};  // the middle of the map is where a hero's cell would be
+  const QImage img = shot(QStringLiteral("no-hero"));
+  const QSize ground_size(int(v.tw), int(v.th + (v.iso ? 12 : 0)));
+  expect_art(img, art.ground_art, ground_size, v.middle(4, 0) - QPoint(ground_size.width() / 2, int(v.th / 2)), "ground at (4, 0)", true);
+  EXPECT_TRUE(near_colour(img.pixelColor(v.middle(1, 1)), QColor("#45e3ff"))) << "the person at (1, 1)";
+  EXPECT_TRUE(near_colour(img.pixelColor(v.middle(3, 3)), QColor(kEnemyDisc))) << "the enemy at (3, 3)";
+  EXPECT_FALSE(visible(QStringLiteral("#talk")));
+}
+
 // A person changed as the editor's inspector changes it (its fields' own edits) is played as changed.
 TEST_F(PlayPage, APersonEditedInTheInspectorTalksAsEdited) {
   Json ola = {{"id", "n"}, {"kind", "npc"}, {"name", "Ola"}, {"x", 2}, {"y", 1}, {"dialogue", {"Hi."}}, {"mood", "calm"}};

@@ -67,6 +67,13 @@ bool _cut(EditorModel& m) {
     say(m, QStringLiteral("Mark a region to cut first: M, then drag over the cells."));
     return false;
   }
+  // What the clipboard cannot carry would be lost with the cut.
+  if (edits::entities_in_region(m.doc._map(), m.canvas.region) > edits::kMaxClipEntities) {
+    say(m, QStringLiteral("The region holds more than %1 people and things, more than the clipboard carries: "
+                          "nothing was cut. Mark a smaller region.")
+               .arg(edits::kMaxClipEntities));
+    return false;
+  }
   put_on_clipboard(clip);
   const CellRect r = m.canvas.region;
   const bool done = run_edit(m, EditKind::cut, 0, [&](edits::EditTarget t) { return edits::clear_rect(t, r) > 0; });

@@ -3,6 +3,7 @@
 #include "common/uid.h"
 #include "zevador_edit/canvas/edit_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace edit_values;
@@ -50,12 +51,24 @@ bool good_region(const Json& j) {
          good_entities(j.contains("entities") ? j["entities"] : none, int(*w), int(*h));
 }
 
+bool stands_in(const Json& e, const CellRect& in) {
+  const QPoint c = standing_cell(e);
+  return e.is_object() && in.contains(c.x(), c.y());
+}
+
 bool level_has_hero(const Json& map) {
   for (const Json& e : jr::list(map, "entities"))
     if (jr::str(e, "kind") == "player") return true;
   return false;
 }
 }  // namespace
+
+int entities_in_region(const Json& map, const CellRect& r) {
+  const CellRect in = r.inside(map_size(map));
+  if (in.empty()) return 0;
+  const Json& l = jr::list(map, "entities");
+  return int(std::count_if(l.begin(), l.end(), [&](const Json& e) { return stands_in(e, in); }));
+}
 
 Json copy_region(const Json& map, const CellRect& r, const std::string& pad_tile) {
   const MapSize s = map_size(map);
@@ -70,8 +83,7 @@ Json copy_region(const Json& map, const CellRect& r, const std::string& pad_tile
       objects.push_back(o ? *o : Json());
     }
   for (const Json& e : jr::list(map, "entities")) {
-    const QPoint c = standing_cell(e);
-    if (!e.is_object() || !in.contains(c.x(), c.y()) || entities.size() >= size_t(kMaxClipEntities)) continue;
+    if (!stands_in(e, in) || entities.size() >= size_t(kMaxClipEntities)) continue;
     Json copy = e;
     copy["x"] = number_json(jr::real(e, "x") - in.x0);
     copy["y"] = number_json(jr::real(e, "y") - in.y0);

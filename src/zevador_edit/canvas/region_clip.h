@@ -21,6 +21,8 @@ inline constexpr int kMaxClipEntities = 4096;
 /// The cells of r inside the level with their ground, objects and the entities standing there;
 /// empty when r misses the level. Entities past kMaxClipEntities stay behind.
 Json copy_region(const Json& map, const CellRect& r, const std::string& pad_tile);
+/// How many entities a copy of r would carry without its bound.
+int entities_in_region(const Json& map, const CellRect& r);
 
 /// What a paste did.
 struct Pasted {

@@ -4,6 +4,7 @@
 #include "zevador_edit/canvas/canvas_keys.h"
 #include "zevador_edit/canvas/region_clip.h"
 #include "zevador_edit/canvas/tools.h"
+#include "zevador_edit/shelf/card_faces.h"
 #include "zevador_edit/shelf/levels.h"
 #include "zevador_edit/workspace/frame_probe.h"
 
@@ -111,6 +112,46 @@ TEST(CanvasTools, TheEyedropperTakesTheGroundOrTheObjectIntoItsTool) {
   EXPECT_EQ(steps(o), 0);
 }
 
+TEST(CanvasTools, TheEyedropperOnAPersonArmsThePlaceableItCameFrom) {
+  OpenEditor o(true, two_levels());
+  ASSERT_NE(o.ed, nullptr);
+  o.ed->model().doc.placeables = Json::array({{{"kind", "npc"}, {"name", "Bo"}, {"refId", "c1"}, {"sprite", "char:1:2:3:4"}},
+                                              {{"kind", "enemy"}, {"name", "Grub"}, {"refId", "c2"}}});
+  const Json bo = {{"id", "n1"}, {"kind", "npc"}, {"refId", "c1"}, {"sprite", "char:1:2:3:4"}, {"name", "Bo"},
+                   {"x", 2}, {"y", 8}, {"dialogue", {"Hi."}}};
+  const Json grub = {{"id", "g1"}, {"kind", "enemy"}, {"refId", "c2"}, {"sprite", ""}, {"name", "Grub"},
+                     {"x", 9}, {"y", 2}, {"behaviour", "chase"}, {"hp", 7}};
+  o.map()["entities"] = Json::array({bo, grub});
+  const Json start = o.map();
+  const auto held = [&] { return canvas::tool_for(o.ed->model().canvas.tool).holds(o.ed->model().canvas.tool); };
+
+  o.key(Qt::Key_I);
+  click_with(o, o.at(2, 8), {});
+  EXPECT_EQ(jr::str(o.ed->model().canvas.tool, "mode"), "entity");
+  Json person = bo;
+  for (const char* k : {"id", "x", "y"}) person.erase(k);
+  EXPECT_EQ(o.ed->model().canvas.tool["person"], person);
+  EXPECT_EQ(held(), shelf::placeable_key(o.ed->model().doc.placeables[0]));
+  EXPECT_EQ(status_text(*o.ed), QStringLiteral("Picked up Bo · Click a tile to place Bo · Esc puts them back"));
+  EXPECT_EQ(o.map().dump(), start.dump());
+  EXPECT_EQ(steps(o), 0);
+  click_with(o, o.at(6, 9), {});  // armed: a click places Bo
+  ASSERT_EQ(o.map()["entities"].size(), 3u);
+  const Json& placed = o.map()["entities"][2];
+  EXPECT_NE(placed["id"], "n1");
+  EXPECT_EQ(std::tuple(placed["refId"], placed["name"], placed["x"], placed["y"]), std::tuple(Json("c1"), Json("Bo"), Json(6), Json(9)));
+  EXPECT_EQ(steps(o), 1);
+
+  o.key(Qt::Key_G);  // Alt+click with another placing tool picks up the enemy with its rules
+  click_with(o, o.at(9, 2), Qt::AltModifier);
+  EXPECT_EQ(held(), shelf::placeable_key(o.ed->model().doc.placeables[1]));
+  EXPECT_EQ(o.ed->model().canvas.tool["person"]["behaviour"], "chase");
+  EXPECT_EQ(o.ed->model().canvas.tool["person"]["hp"], 7);
+  EXPECT_TRUE(status_text(*o.ed).startsWith(QStringLiteral("Picked up Grub · Click a tile to place Grub")))
+      << status_text(*o.ed).toStdString();
+  EXPECT_EQ(steps(o), 1);
+}
+
 TEST(CanvasTools, ARegionCopiedOnOneLevelIsPastedOnAnotherWithNewIds) {
   OpenEditor o(true, two_levels());
   ASSERT_NE(o.ed, nullptr);
@@ -161,6 +202,85 @@ TEST(CanvasTools, ARegionCopiedOnOneLevelIsPastedOnAnotherWithNewIds) {
 
   o.key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(obj(o, 11, 0), nullptr);
+}
+
+TEST(CanvasTools, ACutEmptiesTheRegionInOneStepAndItsThingsPasteElsewhere) {
+  OpenEditor o(true, two_levels());
+  ASSERT_NE(o.ed, nullptr);
+  o.map()["objects"][4 * 12 + 5] = {{"obj", "chair"}, {"rot", 2}};
+  o.map()["entities"] = Json::array({{{"id", "n1"}, {"kind", "npc"}, {"name", "Ola"}, {"x", 4}, {"y", 2}},
+                                     {{"id", "g1"}, {"kind", "enemy"}, {"x", 3.5}, {"y", 3.75}, {"hp", 7}},
+                                     {{"id", "p1"}, {"kind", "player"}, {"x", 8}, {"y", 8}}});
+  const Json start = o.map();
+  o.key(Qt::Key_X, Qt::ControlModifier);  // nothing marked: nothing cut
+  EXPECT_TRUE(status_text(*o.ed).startsWith(QStringLiteral("Mark a region to cut first"))) << status_text(*o.ed).toStdString();
+  EXPECT_EQ(steps(o), 0);
+
+  o.key(Qt::Key_M);
+  drag_with(o, o.at(3, 2), o.at(5, 4));
+  o.key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(steps(o), 1);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const bool in = x >= 3 && x <= 5 && y >= 2 && y <= 4;
+      EXPECT_EQ(ground(o, x, y), start["ground"][y * 12 + x]) << x << "," << y;  // the ground stays
+      EXPECT_EQ(obj(o, x, y), in ? Json() : start["objects"][y * 12 + x]) << x << "," << y;
+    }
+  ASSERT_EQ(o.map()["entities"].size(), 1u);
+  EXPECT_EQ(o.map()["entities"][0]["id"], "p1");
+  EXPECT_TRUE(status_text(*o.ed).startsWith(QStringLiteral("Cut 3 × 3 cells"))) << status_text(*o.ed).toStdString();
+
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  const edits::ClipRead read = edits::read_clip(data->data(QString::fromLatin1(edits::REGION_MIME)));
+  ASSERT_TRUE(read.clip);
+  EXPECT_EQ((*read.clip)["objects"][1 * 3 + 0]["obj"], "house");
+  EXPECT_EQ((*read.clip)["objects"][2 * 3 + 2], (Json{{"obj", "chair"}, {"rot", 2}}));
+  EXPECT_EQ((*read.clip)["ground"][2], "stone");
+  EXPECT_EQ((*read.clip)["entities"].size(), 2u);
+
+  o.key(Qt::Key_V, Qt::ControlModifier);
+  click_with(o, o.at(8, 3), {});  // the region's middle (4, 3) goes to (8, 3)
+  EXPECT_EQ(steps(o), 2);
+  EXPECT_EQ(obj(o, 7, 3)["obj"], "house");
+  EXPECT_EQ(obj(o, 9, 4), (Json{{"obj", "chair"}, {"rot", 2}}));
+  EXPECT_EQ(ground(o, 9, 3), "stone");  // the clipboard's ground comes along
+  EXPECT_EQ(obj(o, 3, 3), nullptr);
+  ASSERT_EQ(o.map()["entities"].size(), 3u);
+  for (const Json& e : o.map()["entities"]) {
+    if (e["kind"] == "npc") EXPECT_EQ(std::pair(e["x"], e["y"]), std::pair(Json(8), Json(2))) << e.dump();
+    if (e["kind"] == "enemy") EXPECT_EQ(std::pair(e["x"], e["y"]), std::pair(Json(7.5), Json(3.75))) << e.dump();
+  }
+
+  o.key(Qt::Key_Z, Qt::ControlModifier);
+  o.key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(o.map().dump(), start.dump());  // key for key
+  EXPECT_EQ(steps(o), 2);
+  o.key(Qt::Key_Y, Qt::ControlModifier);  // the cut again, as one step
+  EXPECT_EQ(obj(o, 3, 3), nullptr);
+  EXPECT_EQ(o.map()["entities"].size(), 1u);
+}
+
+TEST(CanvasTools, ACutOfMoreThingsThanTheClipboardCarriesIsRefusedWhole) {
+  OpenEditor o(true, two_levels());
+  ASSERT_NE(o.ed, nullptr);
+  Json crowd = Json::array();
+  for (int i = 0; i <= edits::kMaxClipEntities; ++i) crowd.push_back({{"id", "e" + std::to_string(i)}, {"kind", "item"}, {"x", 3}, {"y", 3}});
+  o.map()["entities"] = crowd;
+  const Json start = o.map();
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  o.key(Qt::Key_M);
+  drag_with(o, o.at(2, 2), o.at(4, 4));
+  o.key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_TRUE(status_text(*o.ed).contains(QStringLiteral("nothing was cut"))) << status_text(*o.ed).toStdString();
+  ASSERT_EQ(o.map().dump(), start.dump());  // the house and every one of them stay
+  EXPECT_EQ(steps(o), 0);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+  o.map()["entities"].erase(o.map()["entities"].begin());  // as many as it carries: cut
+  o.key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(o.map()["entities"].size(), 0u);
+  EXPECT_EQ(steps(o), 1);
 }
 
 TEST(CanvasTools, AClipboardTextThatIsNoRegionIsRefusedAndChangesNothing) {
