@@ -19,7 +19,11 @@ Json entity_for(const Json& person, QPointF at) {
             {"y", number_json(at.y())}};
   for (const char* key : {"behaviour", "hp", "damage", "speed", "itemKind", "effect"})
     if (const Json* v = jr::at(person, key)) e[key] = *v;
-  if (kind == "npc") e["dialogue"] = Json::array({"Hello!"});
+  // A person taken up from the level (the eyedropper) says what it said there.
+  const Json* said = jr::at(person, "dialogue");
+  const bool has_lines = said && said->is_array() && !said->empty() &&
+                         std::all_of(said->begin(), said->end(), [](const Json& l) { return l.is_string(); });
+  if (kind == "npc") e["dialogue"] = has_lines ? *said : Json::array({"Hello!"});
   return e;
 }
 }  // namespace

@@ -140,6 +140,7 @@ TEST(CanvasTools, TheEyedropperOnAPersonArmsThePlaceableItCameFrom) {
   const Json& placed = o.map()["entities"][2];
   EXPECT_NE(placed["id"], "n1");
   EXPECT_EQ(std::tuple(placed["refId"], placed["name"], placed["x"], placed["y"]), std::tuple(Json("c1"), Json("Bo"), Json(6), Json(9)));
+  EXPECT_EQ(placed["dialogue"], Json::array({"Hi."})) << "the copy says what the one picked up says";
   EXPECT_EQ(steps(o), 1);
 
   o.key(Qt::Key_G);  // Alt+click with another placing tool picks up the enemy with its rules

@@ -44,6 +44,23 @@ TEST(PlaceEntity, OtherPeopleKeepTheToolAndOnlyNpcsSpeak) {
   }
 }
 
+TEST(PlaceEntity, APersonWithLinesOfItsOwnKeepsThemOthersSayHello) {
+  const struct {
+    Json lines;
+    Json said;
+  } rows[] = {
+      {Json::array({"Hi.", "Bye."}), Json::array({"Hi.", "Bye."})},
+      {Json::array(), Json::array({"Hello!"})},
+      {Json::array({"Hi.", 7}), Json::array({"Hello!"})},
+      {"Hi.", Json::array({"Hello!"})},
+  };
+  for (const auto& r : rows) {
+    Json map = level(), sel;
+    edits::place_person({map, sel}, Json{{"kind", "npc"}, {"dialogue", r.lines}}, at(4, 1), true);
+    EXPECT_EQ(map["entities"].back()["dialogue"], r.said) << r.lines.dump();
+  }
+}
+
 TEST(PlaceEntity, RecordHoldsTheFieldsInOrderWithDefaults) {
   Json map = level(), sel;
   const Json person = {{"effect", "heal"}, {"speed", 5}, {"svg", "<svg/>"}, {"behaviour", "wander"}};
