@@ -21,10 +21,7 @@ Json large_level() {
 }
 
 TEST_F(SaveFlowTest, ALevelTooLargeToPadWholeIsEditedWithinWhatASaveCarries) {
-  ASSERT_EQ(svc.call("PUT", "/api/projects/" + game.toStdString(),
-                     {{"def", {{"title", "Plains"}, {"maps", Json::array({large_level()})}}}}, id_token.toStdString())
-                .status,
-            200);
+  ASSERT_EQ(put_def({{"title", "Plains"}, {"maps", Json::array({large_level()})}}), 200);
   auto l = signed_in(svc.site());
   Editor* ed = open_game(*l, game);
   ASSERT_NE(ed, nullptr);

@@ -21,25 +21,27 @@ struct KeptRow {
   int cut = 0;  // bytes cut off the file's end
 };
 
+// Writes work kept for the game, begun on base, its file cut short by cut bytes; the file's path, or
+// "" when it could not be written.
+QString keep_work(const SaveFlowTest& t, std::optional<int64_t> base, int cut = 0) {
+  const recovery::Key key = recovery::Key::of(t.svc.site(), QString::fromLatin1(SaveFlowTest::kMail), t.game);
+  const QString file = RecoveryStore(key).path();
+  QDir().mkpath(QFileInfo(file).path());
+  QByteArray text = recovery::encode(key, Json{{"name", "Kept"}, {"def", {{"title", "Kept"}}}, {"studio", Json::object()}},
+                                     base, QDateTime::currentMSecsSinceEpoch());
+  text.chop(cut);
+  QFile out(file);
+  return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() ? file : QString();
+}
+
 class KeptWork : public SaveFlowTest, public ::testing::WithParamInterface<KeptRow> {};
 
 TEST_P(KeptWork, OpensAsItsBaseRevisionSays) {
   const KeptRow row = GetParam();
-  ASSERT_EQ(svc.call("PUT", "/api/projects/" + game.toStdString(), {{"def", {{"title", "Saved"}}}},
-                     id_token.toStdString()).status,
-            200);
+  ASSERT_EQ(put_def({{"title", "Saved"}}), 200);
   ASSERT_EQ(jr::whole(served(game), "revision"), 2);
-  const QString file = RecoveryStore(recovery::Key::of(svc.site(), QString::fromLatin1(kMail), game)).path();
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
-  QByteArray text = recovery::encode(recovery::Key::of(svc.site(), QString::fromLatin1(kMail), game),
-                                     Json{{"name", "Kept"}, {"def", {{"title", "Kept"}}}, {"studio", Json::object()}},
-                                     row.base, QDateTime::currentMSecsSinceEpoch());
-  text.chop(row.cut);
-  {
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(text);
-  }
+  const QString file = keep_work(*this, row.base, row.cut);
+  ASSERT_FALSE(file.isEmpty());
 
   auto l = signed_in(svc.site());
   Editor* ed = open_game(*l, game);
@@ -82,24 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Table, KeptWork, ::testing::Values(
     KeptRow{"truncated", 2, Outcome::set_aside, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 // Kept work of an older revision than the one saved ("Saved"), offered when the game opens; the
 // creator then chooses the newer save.
 class NewerSaveChosen : public SaveFlowTest {
  protected:
-  int put_title(const char* title) {
-    return svc.call("PUT", "/api/projects/" + game.toStdString(), {{"def", {{"title", title}}}}, id_token.toStdString()).status;
-  }
   Editor* opened_with_kept_work() {
-    EXPECT_EQ(put_title("Saved"), 200);
-    const recovery::Key key = recovery::Key::of(svc.site(), QString::fromLatin1(kMail), game);
-    file = RecoveryStore(key).path();
-    QDir().mkpath(QFileInfo(file).path());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return nullptr;
-    out.write(recovery::encode(key, Json{{"name", "Kept"}, {"def", {{"title", "Kept"}}}, {"studio", Json::object()}}, 1,
-                               QDateTime::currentMSecsSinceEpoch()));
-    out.close();
+    EXPECT_EQ(put_def({{"title", "Saved"}}), 200);
+    file = keep_work(*this, 1);
+    if (file.isEmpty()) return nullptr;
     launcher = signed_in(svc.site());
     Editor* ed = open_game(*launcher, game);
     return ed && ed->model().question == EditorModel::Question::recovery ? ed : nullptr;
@@ -117,7 +109,7 @@ class NewerSaveChosen : public SaveFlowTest {
 TEST_F(NewerSaveChosen, ASaveLandedWhileTheChoiceWaitedIsNotOverwritten) {
   Editor* ed = opened_with_kept_work();
   ASSERT_NE(ed, nullptr);
-  ASSERT_EQ(put_title("Elsewhere"), 200);
+  ASSERT_EQ(put_def({{"title", "Elsewhere"}}), 200);
   ASSERT_TRUE(choose_newer(*ed)) << status_text(*ed).toStdString();
   EXPECT_FALSE(QFile::exists(file));
   retitle(*ed, QStringLiteral("Mine"));

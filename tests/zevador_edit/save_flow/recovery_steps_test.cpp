@@ -21,10 +21,7 @@ Json plain_level(const char* id, int side) {
 
 TEST_F(SaveFlowTest, TheKeptCopyIsTheSaveBodyThroughPaintsUndoAndRedo) {
   const Json maps = Json::array({plain_level("fields", 40), plain_level("yard", 8)});
-  ASSERT_EQ(svc.call("PUT", "/api/projects/" + game.toStdString(), {{"def", {{"title", "Fields"}, {"maps", maps}}}},
-                     id_token.toStdString())
-                .status,
-            200);
+  ASSERT_EQ(put_def({{"title", "Fields"}, {"maps", maps}}), 200);
   auto l = signed_in(svc.site());
   Editor* ed = open_game(*l, game);
   ASSERT_NE(ed, nullptr);

@@ -20,9 +20,7 @@ class OpenedRevision : public SaveFlowTest, public ::testing::WithParamInterface
 TEST_P(OpenedRevision, DecidesWhereTheSaveMayLand) {
   const RevisionRow row = GetParam();
   // Saved once from elsewhere: the stored revision is 2.
-  ASSERT_EQ(svc.call("PUT", "/api/projects/" + game.toStdString(), {{"def", {{"title", "Elsewhere"}}}},
-                     id_token.toStdString()).status,
-            200);
+  ASSERT_EQ(put_def({{"title", "Elsewhere"}}), 200);
   Json payload = served(game);
   ASSERT_EQ(jr::whole(payload, "revision"), 2);
   if (row.revision.is_discarded())
@@ -62,9 +60,7 @@ TEST_F(SaveFlowTest, KeepMineSavesOverTheNewerRevisionWhichStaysInTheHistory) {
   auto l = signed_in(svc.site());
   Editor* ed = open_game(*l, game);
   ASSERT_NE(ed, nullptr);
-  ASSERT_EQ(svc.call("PUT", "/api/projects/" + game.toStdString(), {{"def", {{"title", "Theirs"}}}},
-                     id_token.toStdString()).status,
-            200);
+  ASSERT_EQ(put_def({{"title", "Theirs"}}), 200);
   retitle(*ed, QStringLiteral("Mine"));
   ASSERT_TRUE(save_now(*ed));
   ASSERT_EQ(ed->model().question, EditorModel::Question::conflict);

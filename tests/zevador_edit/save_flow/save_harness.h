@@ -52,6 +52,11 @@ class SaveFlowTest : public LauncherTest {
     return svc.call("GET", "/api/editor/" + id.toStdString(), Json(), id_token.toStdString()).body;
   }
 
+  /// Saves def as the game's definition through the API, as another client would; the status.
+  int put_def(const Json& def) const {
+    return svc.call("PUT", "/api/projects/" + game.toStdString(), {{"def", def}}, id_token.toStdString()).status;
+  }
+
   /// Runs a save and waits for its end (at most 10 s).
   static bool save_now(Editor& ed) {
     QSignalSpy ended(&ed.model(), &EditorModel::save_ended);
